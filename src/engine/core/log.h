@@ -1,0 +1,50 @@
+// The game's log. Lines go to the console unless that is switched off, and always to the listener.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+namespace Engine::Log {
+
+enum class Level { Info, Warning, Error };
+using Listener = std::function<void(Level, std::string_view)>;
+
+void Write(Level level, std::string_view line);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+// Runs `step`. An exception is logged as an error of `what` and goes no further; the result says whether all went well.
+template <class Step>
+bool Contain(std::string_view what, Step&& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& error) {
+    Error("{}: {}", what, error.what());
+    return false;
+  }
+}
+
+void SetConsoleEnabled(bool enabled);
+
+// While a listener is set it takes the console's place. Returns the listener before it.
+Listener SetListener(Listener listener);
+
+}  // namespace Engine::Log
