@@ -1,0 +1,32 @@
+// An orthographic view of some layers of the scene. Screen points are pixels from the bottom left.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+// The canvas that everything is laid out for. It is always wholly in view: a screen of another shape shows more.
+inline constexpr glm::vec2 kReferenceCanvas{1080, 1920};
+
+// A camera is centred on its object and ignores the object's scale and rotation. Every camera shows
+// kCanvasUnitsPerWorldUnit canvas units to a world unit, so that the world and the UI line up on any screen.
+class Camera : public Component {
+ public:
+  // The enabled camera that shows the layer "Default", or null.
+  static Camera* Main();
+  // The enabled camera that shows `layer`, or null.
+  static Camera* Showing(Layer layer);
+
+  static float PixelsPerCanvasUnit();
+
+  glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+  glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
+  // From (0, 0) at the bottom left of the screen to (1, 1) at its top right.
+  glm::vec3 ScreenToViewportPoint(glm::vec3 screen) const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+// The triangles of one frame, gathered into as few batches as their overlaps allow.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace Engine {
+
+class Texture;
+struct Sprite;
+
+enum class Blend { Normal, Additive };
+
+// How a shape is coloured.
+struct Paint {
+  Color Tint;
+  Engine::Blend Blend = Blend::Normal;
+  bool Grey = false;
+};
+
+// A corner of a triangle: where it is in the space given to SetTransform, and which pixel of the texture it shows.
+struct Corner {
+  glm::vec2 Position{};
+  glm::vec2 Texel{};
+};
+
+// Shapes appear in the order in which they are added.
+class DrawList {
+ public:
+  struct Vertex {
+    glm::vec2 Pixel;  // On the screen, from the bottom left.
+    std::array<std::uint8_t, 4> Rgba;
+    glm::vec2 Texel;
+  };
+
+  // One draw call.
+  struct Batch {
+    Engine::Texture* Texture = nullptr;  // Null for plain colour.
+    Engine::Blend Blend = Blend::Normal;
+    std::vector<Vertex> Vertices;
+    std::vector<int> Indices;
+  };
+
+  // Cuts off what is added during its lifetime at `box`, which is in the current space. Clips nest.
+  class Clip {
+   public:
+    Clip(DrawList& list, const Rect& box);
+    ~Clip();
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+
+   private:
+    DrawList& list;
+    Rect outer;
+  };
+
+  // Sets the space of the shapes that follow.
+  void SetTransform(const Affine& localToWorld);
+
+  // A sprite at its own size with its pivot at the origin, taking `unit` local units to a canvas unit.
+  void AddSprite(const Sprite& sprite, const Paint& paint, float unit = 1);
+  // A sprite stretched over `box`.
+  void AddStretched(const Sprite& sprite, const Rect& box, const Paint& paint);
+  // A sprite whose borders keep their size (times `borderScale`), or shrink evenly when the box is too small for them.
+  void AddSliced(const Sprite& sprite, const Rect& box, const Paint& paint, float borderScale = 1);
+  // A rectangle of plain colour.
+  void AddRect(const Rect& box, const Paint& paint);
+  // Three corners for each triangle. `texture` may be null.
+  void AddTriangles(Texture* texture, std::span<const Corner> corners, const Paint& paint);
+};
+
+}  // namespace Engine
