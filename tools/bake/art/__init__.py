@@ -1,0 +1,1 @@
+"""From SVG to packed pages of pixels."""
