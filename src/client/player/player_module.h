@@ -1,0 +1,81 @@
+// The player's profile and currencies, the change of day, the reward for time away, and rewarded videos.
+// Nothing else changes a balance; every change is saved at once.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "client/base_module.h"
+#include "client/events/client_event.h"
+#include "client/player/currency_type.h"
+
+namespace GameClient {
+
+class PlayerModule : public BaseModule {
+ public:
+  static constexpr int64_t OFFLINE_INTERNAL_TIME = 600;  // seconds away before there is a reward
+  static constexpr int64_t OFFLINE_LIMIT_TIME = 480;     // minutes that are paid at most
+
+  static inline const ClientEvent<> GetADCoins;
+  static inline const ClientEvent<> EventOnTomorrow;
+  static inline const ClientEvent<> EventOnRefreshCurrency;
+
+  void Init(const JsonLiteDB& db, std::function<void()> done) override;
+
+  int Coin() const { return coin; }
+  int Diamond() const { return diamond; }
+  int Exp() const { return exp; }
+  // These save the balance and announce nothing.
+  void SetCoin(int value);
+  void SetDiamond(int value);
+  void SetExp(int value);
+
+  // Balances saturate.
+  void AddCoin(int num, bool isTip = false);
+  void AddExp(int num, bool isTip = false);
+  void AddDiamond(int num, bool isTip = false);
+
+  // When the player has too little, these show a tip, change nothing and return false.
+  bool UseCoin(int num);
+  bool UseExp(int num);
+  bool UseDiamond(int num);
+  bool UseCurrencyByType(CurrencyType type, int num);
+
+  std::string Name() const;
+  void SetName(const std::string& name);
+  int AvatarIndex() const;
+  void SetAvatarIndex(int index);
+  int FlagIndex() const;
+  void SetFlagIndex(int index);
+  // The last hint of the main board that the player closed.
+  int Guide() const;
+  void SetGuide(int index);
+
+  // `onDone` hears whether the video was watched to its end. It comes on a later frame, unless there is no video.
+  void ShowVideo(std::function<void(bool watched)> onDone);
+
+  // The local stamp of the last offline claim, or of the first start.
+  int64_t OfflineTime() const;
+  void SetOfflineTime(int64_t stamp);
+  // The seconds since then that are paid for.
+  int64_t GetOfflineTime() const;
+  // Sets RewardCoin for that many seconds and returns it.
+  int GetOfflineReward(float hookTime);
+  // Pays the multiple of RewardCoin that a video earns, and returns it.
+  int AdsGetOfflineReward();
+  int GetAddCoinReward() const { return 0; }
+
+  // Raises EventOnTomorrow when today is a day not yet seen. A timer calls it every second.
+  bool isTomorrow();
+
+  int RewardCoin = 0;
+
+ private:
+  int64_t todayTime235959 = 0;
+  int exp = 0;
+  int coin = 0;
+  int diamond = 0;
+};
+
+}  // namespace GameClient
