@@ -10,6 +10,7 @@ STEPS = {
     "copies": ["templates", "resources", "streaming", "config"],
     "fonts": [],
     "icon": ["icon.svg", "art/palette.svg"],
+    "sounds": ["sounds"],
     "tables": ["tables", "texts/zht_overrides.csv"],
     "texts": ["texts"],
 }
