@@ -1,0 +1,56 @@
+// An HTTP request that runs in the background and moves on once a frame. It only speaks http and https, and verifies
+// certificates. Dropping the last reference abandons it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+// Names and values in order: a form's fields, a query, or headers.
+using WebFields = std::vector<std::pair<std::string, std::string>>;
+
+// "a=1&b=x%20y"
+std::string EncodeFields(const WebFields& fields);
+std::string PercentEncode(std::string_view text);
+
+class WebRequest {
+ public:
+  static std::shared_ptr<WebRequest> Get(const std::string& url);
+  static std::shared_ptr<WebRequest> PostForm(const std::string& url, const WebFields& form);
+  static std::shared_ptr<WebRequest> Post(const std::string& url, const std::string& body, const WebFields& headers);
+  // For answers that need no network.
+  static std::shared_ptr<WebRequest> Answered(std::string bytes);
+  static std::shared_ptr<WebRequest> Failed(std::string error);
+
+  WebRequest();
+  ~WebRequest();
+
+  bool IsDone() const { return !transfer; }
+  // Empty unless the request failed: no connection, a reply cut short, or a status of 400 and above.
+  const std::string& Error() const { return error; }
+  // The bytes of the reply.
+  const std::string& Text() const { return text; }
+  float Progress() const;  // 0 to 1
+
+  // Blocks until the request is done, and fails it after `seconds` at the latest.
+  void Wait(int seconds);
+
+  // For the runtime: moves every request on. While any is under way it waits up to `patienceMs` for them, which keeps
+  // a clock that is stepped at full speed from running out a time-out before the server could answer.
+  static void Poll(int patienceMs = 0);
+
+ private:
+  struct Transfer;
+
+  static std::shared_ptr<WebRequest> Start(const std::string& url, const std::string* body, const WebFields& headers);
+
+  std::unique_ptr<Transfer> transfer;
+  std::string error;
+  std::string text;
+};
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+// Whole files in and out. Strings hold bytes.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// Its text names the file and is fit to show to the player.
+struct StorageError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+// Nothing when the file is missing or can't be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Replaces the file, creating its folder if need be. Whenever the process or the power fails, the file holds either the
+// old bytes or the new ones. Throws StorageError, leaving the old ones.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Keeps other processes out of a folder for as long as it lives, or until this process ends in any way.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder);  // creates the folder; throws StorageError
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  int descriptor;
+};
+
+}  // namespace Engine
