@@ -1,0 +1,60 @@
+#include "engine/core/handle.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace Engine {
+
+struct Tracked::Table {
+  // Slot 0 stays empty: a handle that was never set points there.
+  static Slot empty;
+  std::vector<Slot> entries{Slot{}};
+  std::vector<uint32_t> vacant;
+
+  static Table& Get() {
+    static Table table;
+    return table;
+  }
+};
+
+constinit Tracked::Slot Tracked::Table::empty;
+constinit Tracked::Slot* Tracked::slots = &Tracked::Table::empty;
+
+Tracked::Tracked() {
+  Table& table = Table::Get();
+  if (table.vacant.empty()) {
+    slot = static_cast<uint32_t>(table.entries.size());
+    table.entries.emplace_back();
+    slots = table.entries.data();
+  } else {
+    slot = table.vacant.back();
+    table.vacant.pop_back();
+  }
+  slots[slot].target = this;
+}
+
+Tracked::~Tracked() {
+  slots[slot] = {nullptr, slots[slot].generation + 1};
+  Table::Get().vacant.push_back(slot);
+}
+
+std::string Tracked::TypeName() const { return NameOfType(typeid(*this)); }
+
+std::string NameOfType(const std::type_info& type) {
+  const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                    std::free);
+  std::string name = full ? full.get() : type.name();
+  if (name.ends_with('*')) name.pop_back();
+  const size_t colon = name.rfind(':', name.find('<'));
+  return colon == std::string::npos ? name : name.substr(colon + 1);
+}
+
+void ThrowNullHandle(const std::type_info& pointerType) {
+  throw std::logic_error("a null handle to " + NameOfType(pointerType) + " was followed");
+}
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+// Weak references that read as null once their target is gone.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+namespace Engine {
+
+// The base of everything that a Handle can refer to: scene objects, components, and any plain class whose listeners,
+// tweens and routines should end with it.
+class Tracked {
+ public:
+  Tracked();
+  Tracked(const Tracked&) = delete;
+  Tracked& operator=(const Tracked&) = delete;
+  virtual ~Tracked();
+
+  // Never the same for two objects of one process.
+  uint64_t InstanceId() const { return uint64_t{slots[slot].generation} << 32 | slot; }
+
+  // The class's name without its namespace, for messages.
+  std::string TypeName() const;
+
+ private:
+  template <class>
+  friend class Handle;
+
+  struct Slot {
+    Tracked* target = nullptr;
+    uint32_t generation = 1;
+  };
+  struct Table;
+
+  static Slot* slots;
+  uint32_t slot;
+};
+
+std::string NameOfType(const std::type_info& type);
+[[noreturn]] void ThrowNullHandle(const std::type_info& pointerType);
+
+// Converts to and from T*. Following a null handle throws, which the frame logs and survives.
+template <class T>
+class Handle {
+ public:
+  Handle() = default;
+  Handle(T* target) {
+    if (const Tracked* tracked = target) {
+      slot = tracked->slot;
+      generation = Tracked::slots[slot].generation;
+    }
+  }
+  Handle(T& target) : Handle(&target) {}
+  template <class U>
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other) : Handle(other.Get()) {}
+
+  T* Get() const {
+    const Tracked::Slot& entry = Tracked::slots[slot];
+    return entry.generation == generation ? static_cast<T*>(entry.target) : nullptr;
+  }
+  operator T*() const { return Get(); }
+  T* operator->() const {
+    T* target = Get();
+    if (!target) ThrowNullHandle(typeid(T*));
+    return target;
+  }
+  T& operator*() const { return *operator->(); }
+
+ private:
+  uint32_t slot = 0;
+  uint32_t generation = 0;
+};
+
+// Wraps a callback so that it does nothing once `owner` is gone, which makes it safe to capture the owner's `this`.
+template <class Callback>
+auto Guarded(const Tracked& owner, Callback callback) {
+  return [alive = Handle<const Tracked>(owner), callback = std::move(callback)](auto&&... args) mutable {
+    if (alive) callback(std::forward<decltype(args)>(args)...);
+  };
+}
+
+}  // namespace Engine

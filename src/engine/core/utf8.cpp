@@ -1,0 +1,40 @@
+#include "engine/core/utf8.h"
+
+#include <utf8proc.h>
+
+namespace Engine::Utf8 {
+
+char32_t Take(std::string_view& text) {
+  utf8proc_int32_t character = 0;
+  const auto used = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), text.size(), &character);
+  text.remove_prefix(used > 0 ? used : 1);
+  return used > 0 ? character : kReplacement;
+}
+
+std::u32string Decode(std::string_view text) {
+  std::u32string characters;
+  while (!text.empty()) characters += Take(text);
+  return characters;
+}
+
+std::string Encode(std::u32string_view characters) {
+  std::string text;
+  for (const char32_t character : characters) Append(text, character);
+  return text;
+}
+
+void Append(std::string& text, char32_t character) {
+  utf8proc_uint8_t bytes[4];
+  const auto used = utf8proc_encode_char(utf8proc_codepoint_valid(character) ? character : kReplacement, bytes);
+  text.append(bytes, bytes + used);
+}
+
+size_t Length(std::string_view text) {
+  size_t length = 0;
+  for (; !text.empty(); ++length) Take(text);
+  return length;
+}
+
+char32_t ToLower(char32_t character) { return utf8proc_tolower(character); }
+
+}  // namespace Engine::Utf8

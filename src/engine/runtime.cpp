@@ -1,0 +1,82 @@
+#include "engine/runtime.h"
+
+#include <random>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/time/routine.h"
+#include "engine/time/time.h"
+#include "engine/time/wall_clock.h"
+
+namespace Engine {
+namespace {
+
+Runtime* current = nullptr;
+
+uint64_t FreshSeed() {
+  std::random_device device;
+  return uint64_t{device()} << 32 | device();
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions runOptions) : options(std::move(runOptions)) {
+  if (current) throw std::logic_error("the engine is running already");
+  current = this;
+  Time::Reset();
+  WallClock::Pin(options.UnixTime);
+  SeedRandom(options.Seed ? *options.Seed : FreshSeed());
+  Log::SetConsoleEnabled(true);
+}
+
+Runtime::~Runtime() {
+  World::Get().DestroyEverything();
+  Routines::StopAll();
+  EndRun();
+  current = nullptr;
+}
+
+Runtime& Runtime::Get() {
+  if (!current) throw std::logic_error("the engine is not running");
+  return *current;
+}
+
+void Runtime::Step(double seconds) {
+  WallClock::Advance(seconds);
+  if (paused) return;
+  Time::BeginFrame(seconds);
+  World& world = World::Get();
+
+  // What has come from outside: input, web replies, answers of the host.
+
+  while (Time::TakeFixedStep()) {
+    world.FixedStep();
+    Routines::ResumeAfterFixedStep();
+  }
+
+  world.Update();
+  Routines::ResumeAfterUpdate();
+
+  world.LateUpdate();
+  Routines::ResumeAtEndOfFrame();
+
+  world.DestroyDoomed();
+  Scenes::AdvanceLoading();
+  Routines::Sweep();
+}
+
+void Runtime::SetPaused(bool isPaused) {
+  if (std::exchange(paused, isPaused) == isPaused) return;
+  World::Get().NotifyPause(paused);
+}
+
+void Runtime::SetScreen(Vec2 size, std::optional<Rect> safe) {
+  options.ScreenSize = size;
+  safeArea = safe;
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+// One run of the engine: it sets the clocks and the seed, steps the frames, and takes everything down at its end.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace Engine {
+
+struct RuntimeOptions {
+  std::filesystem::path ContentDir;
+  std::filesystem::path DataDir;
+  // Without these two the run has a seed of its own and the system's clock.
+  std::optional<uint64_t> Seed;
+  std::optional<int64_t> UnixTime;
+  Vec2 ScreenSize{540, 960};
+  // A POSIX locale name, such as "zh_TW".
+  std::string DeviceLocale = "en_US";
+  // The root of the web services; empty means offline.
+  std::string ServicesUrl;
+};
+
+// There is one at a time.
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options);
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime();
+
+  static Runtime& Get();
+  const RuntimeOptions& Options() const { return options; }
+
+  // Runs one frame of that real length, without drawing it. While paused only the wall clock moves.
+  void Step(double seconds);
+
+  // Tells the components, and saves what they write in answer.
+  void SetPaused(bool isPaused);
+  bool IsPaused() const { return paused; }
+
+  void RequestQuit() { quitRequested = true; }
+  bool IsQuitRequested() const { return quitRequested; }
+
+  // In pixels, with the origin at the bottom left. The safe area is the whole screen unless given.
+  Vec2 ScreenSize() const { return options.ScreenSize; }
+  Rect SafeArea() const { return safeArea.value_or(Rect{Vec2{0}, ScreenSize()}); }
+  void SetScreen(Vec2 size, std::optional<Rect> safe = std::nullopt);
+
+ private:
+  RuntimeOptions options;
+  std::optional<Rect> safeArea;
+  bool paused = false;
+  bool quitRequested = false;
+};
+
+}  // namespace Engine

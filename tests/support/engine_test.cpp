@@ -1,0 +1,64 @@
+#include "support/engine_test.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/assets/template.h"
+#include "engine/time/wall_clock.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+  std::string pattern = fs::temp_directory_path() / "emberline-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+  path = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  fs::remove_all(path, ignored);
+}
+
+fs::path TestContentDir() {
+  return fs::weakly_canonical(fs::read_symlink("/proc/self/exe").parent_path() / "../../content");
+}
+
+EngineTest::EngineTest()
+    : options{.ContentDir = TestContentDir(),
+              .DataDir = dataDir.Path(),
+              .Seed = 1,
+              .UnixTime = WallClock::FromLocal({2027, 1, 4, 12})} {
+  previousListener = Log::SetListener([this](Log::Level level, std::string_view line) {
+    logLines.emplace_back(line);
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  runtime.emplace(options);
+}
+
+EngineTest::~EngineTest() {
+  runtime.reset();
+  Log::SetListener(previousListener);
+  EXPECT_THAT(errors, testing::IsEmpty()) << "Errors were logged.";
+}
+
+void EngineTest::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) runtime->Step(kFrame);
+}
+
+void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+void EngineTest::RestartEngine() {
+  options.UnixTime = WallClock::UnixSeconds();
+  runtime.reset();
+  runtime.emplace(options);
+}
+
+SceneObject& EngineTest::Build(const std::string& xml, SceneObject* parent) {
+  return Template::Decode({"Test", xml})->Instantiate(parent);
+}
+
+std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(errors, {}); }
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+// The base fixture: a running engine with the shipped content, an empty data folder, a fixed seed and a pinned clock.
+// A test fails if it logs an error that it does not take.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/runtime.h"
+
+namespace Engine {
+
+class SceneObject;
+
+// A folder that is removed with everything in it.
+class TempDir {
+ public:
+  TempDir();
+  TempDir(const TempDir&) = delete;
+  ~TempDir();
+  const std::filesystem::path& Path() const { return path; }
+
+ private:
+  std::filesystem::path path;
+};
+
+// The baked content of this build.
+std::filesystem::path TestContentDir();
+
+class EngineTest : public testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60;
+
+  EngineTest();
+  ~EngineTest() override;
+
+  void RunFrames(int count = 1);
+  void RunSeconds(double seconds);
+
+  // Ends the run and begins another with `options`, on the same data folder and at the same time of day.
+  void RestartEngine();
+
+  // Instantiates a template written in the test.
+  SceneObject& Build(const std::string& xml, SceneObject* parent = nullptr);
+
+  // The errors logged since the last call.
+  std::vector<std::string> TakeErrors();
+
+  TempDir dataDir;
+  RuntimeOptions options;
+  std::optional<Runtime> runtime;
+  std::vector<std::string> logLines;
+
+ private:
+  std::vector<std::string> errors;
+  Log::Listener previousListener;
+};
+
+}  // namespace Engine
