@@ -1,4 +1,4 @@
-// An orthographic view of some layers of the scene. Screen points are pixels from the bottom left.
+// An orthographic view of one layer of the scene. Screen points are pixels from the bottom left.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -16,6 +16,10 @@ inline constexpr glm::vec2 kReferenceCanvas{1080, 1920};
 // kCanvasUnitsPerWorldUnit canvas units to a world unit, so that the world and the UI line up on any screen.
 class Camera : public Component {
  public:
+  explicit Camera(Layer shows = Layer::Default);
+
+  void Bind(Binder& bind) override;
+
   // The enabled camera that shows the layer "Default", or null.
   static Camera* Main();
   // The enabled camera that shows `layer`, or null.
@@ -27,6 +31,10 @@ class Camera : public Component {
   glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
   // From (0, 0) at the bottom left of the screen to (1, 1) at its top right.
   glm::vec3 ScreenToViewportPoint(glm::vec3 screen) const;
+  Affine WorldToScreen() const;
+
+  // The layer "UI" is drawn over the layer "Default".
+  Layer Shows;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace Engine {
 
+class GlyphAtlas;
 class Texture;
 struct Sprite;
 
@@ -40,6 +42,11 @@ class DrawList {
     glm::vec2 Texel;
   };
 
+  // An upright box of screen pixels.
+  struct Bounds {
+    glm::vec2 Min{}, Max{};
+  };
+
   // One draw call.
   struct Batch {
     Engine::Texture* Texture = nullptr;  // Null for plain colour.
@@ -58,11 +65,18 @@ class DrawList {
 
    private:
     DrawList& list;
-    Rect outer;
+    Bounds outer;
   };
 
+  DrawList();
+  ~DrawList();
+
+  // Empties the list for a screen of that many pixels. Its memory is kept, so a steady frame allocates nothing.
+  void Begin(glm::vec2 screenSize);
+  void SetView(const Affine& newWorldToScreen) { worldToScreen = newWorldToScreen; }
   // Sets the space of the shapes that follow.
-  void SetTransform(const Affine& localToWorld);
+  void SetTransform(const Affine& localToWorld) { toScreen = worldToScreen * localToWorld; }
+  const Affine& ToScreen() const { return toScreen; }
 
   // A sprite at its own size with its pivot at the origin, taking `unit` local units to a canvas unit.
   void AddSprite(const Sprite& sprite, const Paint& paint, float unit = 1);
@@ -74,6 +88,36 @@ class DrawList {
   void AddRect(const Rect& box, const Paint& paint);
   // Three corners for each triangle. `texture` may be null.
   void AddTriangles(Texture* texture, std::span<const Corner> corners, const Paint& paint);
+  // Many rectangles of one texture: queue them, then add them together. `texels` is from the texture's top left.
+  void QueueQuad(const Rect& box, const Rect& texels);
+  void AddQueued(Texture* texture, const Paint& paint) { Flush(texture, paint, 4); }
+
+  GlyphAtlas& Glyphs();
+  // Empties the glyph atlas if it ran out of room, which means that the frame lacks letters and must be drawn again.
+  bool ClearGlyphsIfFull();
+
+  std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+
+ private:
+  // Where a batch has drawn.
+  struct Footprint {
+    Bounds Whole;
+    std::vector<Bounds> Parts;
+
+    bool Touches(const Bounds& bounds) const;
+  };
+
+  void Flush(Texture* texture, const Paint& paint, std::size_t cornersPerShape);
+  Batch& BatchFor(Texture* texture, Blend blend, const Bounds& bounds);
+
+  Affine worldToScreen;
+  Affine toScreen;
+  Bounds clip;
+  std::vector<Vertex> queued;
+  std::vector<Batch> batches;
+  std::vector<Footprint> footprints;  // One for each batch.
+  std::size_t batchCount = 0;
+  std::unique_ptr<GlyphAtlas> glyphs;
 };
 
 }  // namespace Engine

@@ -1,8 +1,6 @@
 // The base of every component that draws: a sprite, a skeleton, a canvas.
 #pragma once
 
-#include <string_view>
-
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -17,9 +15,8 @@ enum class SortingLayer { Map, Default, Character, SkillEffect };
 class Drawable : public Component {
  public:
   Drawable();
-  ~Drawable() override;
 
-  // Reads the attributes `layer` and `order`.
+  // Reads the attributes `sortingLayer` and `sortingOrder`.
   void Bind(Binder& bind) override;
 
   // Adds the component's shapes. The list's transform is already that of the component's object.
@@ -28,5 +25,8 @@ class Drawable : public Component {
   Engine::SortingLayer SortingLayer = Engine::SortingLayer::Default;
   int SortingOrder = 0;
 };
+
+// Fills `list` with what the cameras see.
+void DrawScene(DrawList& list);
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/resources.h"
 #include "engine/core/math.h"
 
 namespace Engine {
@@ -18,10 +19,10 @@ class Texture;
 inline constexpr float kCanvasUnitsPerWorldUnit = 80;
 
 struct Sprite;
-using SpritePtr = std::shared_ptr<const Sprite>;
+using SpritePtr = Asset<Sprite>;
 
 // Lengths are in canvas units, and positions are measured upwards from the bottom left of the whole picture.
-struct Sprite {
+struct Sprite : Resource {
   struct Margins {
     float Left = 0, Top = 0, Right = 0, Bottom = 0;
   };
@@ -43,15 +44,12 @@ struct Sprite {
   static SpritePtr FromTexture(std::shared_ptr<Texture> texture);
 };
 
-class SpriteAtlas {
+class SpriteAtlas : public Resource {
  public:
   using Sprites = std::map<std::string, SpritePtr, std::less<>>;
 
-  // Reads the text of an .atlas file. Throws on a malformed line.
-  explicit SpriteAtlas(std::string_view text);
-
-  // The atlas resource at `path`, or null.
-  static std::shared_ptr<const SpriteAtlas> Find(std::string_view path);
+  static constexpr std::string_view kExtensions = ".atlas";
+  static Asset<SpriteAtlas> Decode(ResourceData data);
 
   // Null when the atlas has no such picture.
   SpritePtr GetSprite(std::string_view name) const;

@@ -17,6 +17,8 @@ class SpriteRenderer : public Drawable {
   Engine::Color Color;
   Engine::Blend Blend = Blend::Normal;
   bool Grey = false;
+  // When set, the sprite is stretched or sliced to this size in world units.
+  Vec2 Size{0};
 };
 
 }  // namespace Engine

@@ -14,6 +14,7 @@
 namespace Engine {
 
 class DrawList;
+struct Glyph;
 
 struct TextStyle {
   float Size = 36;
@@ -37,7 +38,7 @@ class TextLayout {
   static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
   // Lays the text out for a box of size `room`, either side of which may be kUnbounded. Any bytes are safe.
-  void Build(std::string_view text, const TextStyle& style, glm::vec2 room);
+  void Build(std::string_view text, const TextStyle& newStyle, glm::vec2 room);
 
   // The extent of the lines.
   glm::vec2 Size() const { return size; }
@@ -51,6 +52,24 @@ class TextLayout {
   void Draw(DrawList& list, const Rect& box, const TextPaint& paint) const;
 
  private:
+  struct Letter {
+    const Glyph* Shape;
+    char32_t Code;
+  };
+  // Letters [First, End), without the spaces at which the line was broken. The width is in ems.
+  struct Line {
+    std::size_t First, End;
+    float Width;
+  };
+
+  void BreakLines(float roomWidth);
+  void Arrange(float newFontSize, glm::vec2 room);
+  // The left end of a line's baseline.
+  glm::vec2 Origin(std::size_t line, const Rect& box) const;
+
+  TextStyle style;
+  std::vector<Letter> letters;
+  std::vector<Line> lines;
   glm::vec2 size{};
   float fontSize = 0;
   bool fits = true;

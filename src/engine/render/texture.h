@@ -1,6 +1,8 @@
 // A picture that triangles can be painted with. Files are read only when first drawn.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,6 +12,11 @@
 
 namespace Engine {
 
+using Rgba = std::array<std::uint8_t, 4>;
+
+// Of a red, green and blue byte, as the eye weighs them.
+inline std::uint8_t Brightness(const std::uint8_t* rgb) { return (77 * rgb[0] + 150 * rgb[1] + 29 * rgb[2]) >> 8; }
+
 // Pixels from the top left, four bytes each (red, green, blue, straight alpha).
 struct Bitmap {
   static constexpr int kChannels = 4;
@@ -18,7 +25,11 @@ struct Bitmap {
   int Height = 0;
   std::vector<std::uint8_t> Pixels;
 
-  // Reads PNG or JPEG bytes; nothing when they are neither.
+  std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * Width + x) * kChannels; }
+
+  static Bitmap Filled(int width, int height, Rgba colour);
+  // These read PNG and JPEG, and give nothing for anything else.
+  static std::optional<Bitmap> Load(const std::string& file);
   static std::optional<Bitmap> Decode(std::string_view bytes);
   // Throws when the file cannot be written.
   void SavePng(const std::string& file) const;

@@ -1,0 +1,45 @@
+// The game's typeface: the main font, a fallback for what that lacks, and a box for what both lack.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+struct Glyph {
+  int Face = 0;
+  unsigned Index = 0;
+  float Advance = 0;  // In ems.
+  bool IsMissing = false;
+};
+
+// How much of each pixel a glyph covers, from the top left. `Left` and `Top` lead from the pen to that corner.
+struct GlyphImage {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  std::vector<std::uint8_t> Coverage;
+};
+
+class Font {
+ public:
+  // Opens the fonts of the content folder, and throws when it cannot.
+  Font();
+  ~Font();
+
+  // Opened on first use and kept for good, so glyphs never move.
+  static Font& Get();
+
+  const Glyph& GlyphOf(char32_t code);
+
+  // All in pixels: `size` is the em, the shape is grown by `outline` on every side and moved right by `shift`.
+  GlyphImage Rasterise(const Glyph& glyph, float size, float outline, float shift);
+
+ private:
+  struct Library;
+
+  std::unique_ptr<Library> library;
+  std::unordered_map<char32_t, Glyph> glyphs;
+};
+
+}  // namespace Engine

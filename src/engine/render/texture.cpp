@@ -1,0 +1,67 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace Engine {
+namespace {
+
+void RemoveColour(Bitmap& bitmap) {
+  for (std::size_t i = 0; i < bitmap.Pixels.size(); i += Bitmap::kChannels) {
+    std::uint8_t* pixel = &bitmap.Pixels[i];
+    std::fill_n(pixel, 3, Brightness(pixel));
+  }
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap pixels) : pixels(std::move(pixels)) {}
+
+Texture::Texture(std::string file) : file(std::move(file)) {}
+
+std::shared_ptr<Texture> Texture::FromBytes(std::string_view bytes) {
+  auto bitmap = Bitmap::Decode(bytes);
+  return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
+}
+
+Texture& Texture::Grey() {
+  if (!grey) {
+    grey = IsFromFile() ? std::make_unique<Texture>(file) : std::make_unique<Texture>(pixels);
+    grey->isGrey = true;
+    RemoveColour(grey->pixels);
+  }
+  return *grey;
+}
+
+const Bitmap& Texture::Pixels() {
+  if (pixels.Pixels.empty()) {
+    auto loaded = Bitmap::Load(file);
+    if (!loaded) Log::Error("Cannot read the picture {}", file);
+    pixels = loaded ? std::move(*loaded) : Bitmap::Filled(1, 1, {});
+    if (isGrey) RemoveColour(pixels);
+  }
+  return pixels;
+}
+
+Bitmap& Texture::Edit(Rows rows) {
+  const bool isFirst = edited.First == edited.End;
+  edited = isFirst ? rows : Rows{std::min(edited.First, rows.First), std::max(edited.End, rows.End)};
+  return pixels;
+}
+
+Texture::Rows Texture::TakeEditedRows() { return std::exchange(edited, {}); }
+
+void Texture::ReleasePixels() {
+  if (IsFromFile()) pixels = {};
+}
+
+Bitmap Bitmap::Filled(int width, int height, Rgba colour) {
+  Bitmap bitmap{width, height, std::vector<std::uint8_t>(std::size_t{kChannels} * width * height)};
+  for (std::size_t i = 0; i < bitmap.Pixels.size(); i += kChannels) std::memcpy(&bitmap.Pixels[i], &colour, kChannels);
+  return bitmap;
+}
+
+}  // namespace Engine
