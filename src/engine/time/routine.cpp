@@ -104,7 +104,6 @@ Routine Delayed(float gameSeconds, std::function<void()> action) {
 Wait Seconds(float gameSeconds) { return {Wait::Kind::GameTime, Time::Now() + gameSeconds}; }
 Wait RealSeconds(float seconds) { return {Wait::Kind::RealTime, Time::Real() + seconds}; }
 Wait NextFrame() { return RealSeconds(0); }
-Wait Until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }
 Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
 Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 

@@ -36,7 +36,13 @@ struct Wait {
 Wait Seconds(float gameSeconds);
 Wait RealSeconds(float seconds);
 Wait NextFrame();
-Wait Until(std::function<bool()> condition);
+template <class Condition>
+Wait Until(Condition condition) {
+  // g++ 12 destroys the captures of a lambda written inside a co_await twice. References to the routine's own
+  // variables are safe: they last as long as the wait.
+  static_assert(std::is_trivially_destructible_v<Condition>, "capture by reference: Until([&] { ... })");
+  return {Wait::Kind::Condition, 0, condition};
+}
 
 Wait NextFixedStep();
 Wait EndOfFrame();
@@ -61,7 +67,9 @@ class [[nodiscard]] Routine {
 // The compiler's side of a routine. An await only records what it waits for; the task does the rest.
 struct Routine::promise_type {
   promise_type() = default;
-  template <std::derived_from<Tracked> Self, class... Args>
+  // g++ 12 deduces a reference for Self.
+  template <class Self, class... Args>
+  requires std::derived_from<std::remove_cvref_t<Self>, Tracked>
   explicit promise_type(const Self& self, const Args&...) : self(self), hasSelf(true) {}
 
   struct Resumption : std::suspend_always {
