@@ -45,6 +45,28 @@ class BakeTest(unittest.TestCase):
             self.assertEqual(image.getpixel((int(x), int(y))), (255, 0, 0, 0))
             self.assertEqual(image.getpixel((int(x) + 1, int(y) + 1)), (255, 0, 0, 255))
 
+    FIGURE = {
+        "rigs/body.xml": '<Rig><Bone name="root"/><Bone name="arm" parent="root"/><Bone name="tail" parent="root"/></Rig>',
+        "rigs/waver.xml": '<Rig base="body"><Animation name="wave" length="1"><Track bone="tail" x="0:1"/>'
+                          '<Track bone="arm" rotate="0:0 .5:40:out"/></Animation></Rig>',
+        "art/Figures/Hero7.svg": svg('viewBox="-9 -9 18 18" data-rig="waver"', '<circle r="4" data-bone="arm" data-pivot="1 2"/>')}
+
+    def test_a_skeleton_has_the_figures_pivots_and_only_the_bones_it_uses(self):
+        self.bake("skeletons", self.FIGURE)
+        skeleton = self.resource("Figures/Hero7.skeleton")
+        self.assertIn('name="arm" parent="root" x="1" y="2"', skeleton)
+        self.assertIn('keys="0 0 0 0.5 40 3"', skeleton)
+        self.assertNotIn("tail", skeleton)
+
+    def test_faults_of_rigs_and_figures_are_named(self):
+        for name, right, wrong, message in [
+                ("rigs/waver.xml", ".5:40", "2:40", "waver.xml.*rotate of arm: the times must rise"),
+                ("rigs/waver.xml", ":out", ":wobble", "waver.xml.*wobble"),
+                ("rigs/waver.xml", '"body"', '"waver"', "waver.xml.*cannot be the base"),
+                ("art/Figures/Hero7.svg", '"arm"', '"leg"', 'Hero7.svg.*"leg" is not a bone')]:
+            with self.subTest(wrong), self.assertRaisesRegex(ContentError, message):
+                self.bake("skeletons", {**self.FIGURE, name: self.FIGURE[name].replace(right, wrong)})
+
     def test_columns_are_typed_as_a_whole_and_translated(self):
         self.bake("tables", {"tables/Hero.csv": "ID,Rate,Skills,Tag:text,Name:en,Name:zh\n1,0.5,7,3,Dragon,龙\n2,,7|8,4,,\n"})
         self.assertEqual(json.loads(self.resource("zht/Data.json"))["Hero"], {

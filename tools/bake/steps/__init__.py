@@ -6,10 +6,11 @@ ContentError. It is imported and run only when one of its sources, or the bake's
 
 # Each step, with the files and folders of content/ that it reads.
 STEPS = {
-    "atlases": ["art"],
+    "atlases": ["art", "rigs"],
     "copies": ["templates", "resources", "streaming", "config"],
     "fonts": [],
     "icon": ["icon.svg", "art/palette.svg"],
+    "skeletons": ["art/Figures", "rigs"],
     "sounds": ["sounds"],
     "tables": ["tables", "texts/zht_overrides.csv"],
     "texts": ["texts"],

@@ -5,6 +5,7 @@ from dataclasses import dataclass
 
 from PIL import Image
 
+from ..art.figure import figure_pictures
 from ..art.packing import pack
 from ..art.picture import Palette, Picture
 from ..art.raster import GUTTER, Raster, encode, rasterise
@@ -16,7 +17,7 @@ PAGE_SIZE = 2048
 # A picture with more pixels than this is a backdrop: it gets a page of its own, loaded only when it is shown.
 SHARED_AREA_LIMIT = 500_000
 # Atlases that are drawn together share pages. An atlas belongs to the family of its first folder, else to the interface.
-FAMILIES = {"Figures": "figures", "Effects": "effects", "Maps": "scenery"}
+FAMILIES = {"Effects": "effects", "Maps": "scenery"}
 
 
 def drawn_pictures(job, palette):
@@ -30,7 +31,7 @@ def drawn_pictures(job, palette):
 
 
 # Functions of (job, palette) that return pictures. A step that derives pictures from other sources adds its own.
-PICTURE_SOURCES = [drawn_pictures]
+PICTURE_SOURCES = [drawn_pictures, figure_pictures]
 
 
 @dataclass
@@ -81,7 +82,10 @@ def _family(sprite):
     width, height = sprite.padded_size
     if width * height > SHARED_AREA_LIMIT or max(width, height) > PAGE_SIZE:
         return None
-    return FAMILIES.get(sprite.picture.atlas.split("/")[0], "interface")
+    folder, _, name = sprite.picture.atlas.partition("/")
+    if folder == "Figures":  # A page to each, so that a figure is one draw call and only those on show are loaded.
+        return f"Figures.{name}."
+    return FAMILIES.get(folder, "interface")
 
 
 def _place(sprites):
@@ -98,13 +102,15 @@ def _page_png(sprites, cache):
     if _family(sprites[0]) is None:
         return sprites[0].raster.png
 
+    size = (max(sprite.x + sprite.padded_size[0] for sprite in sprites), max(sprite.y + sprite.padded_size[1] for sprite in sprites))
+
     def compose():
-        page = Image.new("RGBA", (PAGE_SIZE, PAGE_SIZE))
+        page = Image.new("RGBA", size)
         for sprite in sprites:
             page.paste(Image.open(io.BytesIO(sprite.raster.png)), (sprite.x, sprite.y))
         return encode(page)
 
-    return cache.get(digest(PAGE_SIZE, [(sprite.raster.key, sprite.x, sprite.y) for sprite in sprites]), compose)
+    return cache.get(digest(size, [(sprite.raster.key, sprite.x, sprite.y) for sprite in sprites]), compose)
 
 
 def _atlas_line(sprite):
