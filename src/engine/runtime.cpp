@@ -6,10 +6,12 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
+#include "engine/physics/trigger.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
+#include "engine/time/tween.h"
 #include "engine/time/wall_clock.h"
 
 namespace Engine {
@@ -55,11 +57,13 @@ void Runtime::Step(double seconds) {
 
   while (Time::TakeFixedStep()) {
     world.FixedStep();
+    Trigger::Step();
     Routines::ResumeAfterFixedStep();
   }
 
   world.Update();
   Routines::ResumeAfterUpdate();
+  Tweens::Advance();
 
   world.LateUpdate();
   Routines::ResumeAtEndOfFrame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/animation/animator.h"
 #include "engine/assets/binder.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -65,6 +66,7 @@ void Drawable::Bind(Binder& bind) {
 }
 
 void DrawScene(DrawList& list) {
+  Animator::PoseAll();
   DrawOnce(list);
   if (list.ClearGlyphsIfFull()) DrawOnce(list);
 }
