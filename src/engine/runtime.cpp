@@ -6,9 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
+#include "engine/net/web_request.h"
 #include "engine/physics/trigger.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
@@ -16,6 +18,8 @@
 
 namespace Engine {
 namespace {
+
+constexpr int kFrameMilliseconds = 16;
 
 Runtime* current = nullptr;
 
@@ -28,6 +32,7 @@ uint64_t FreshSeed() {
 
 Runtime::Runtime(RuntimeOptions runOptions) : options(std::move(runOptions)) {
   if (current) throw std::logic_error("the engine is running already");
+  if (!options.DataDir.empty()) Preferences::Open(options.DataDir);
   current = this;
   Time::Reset();
   WallClock::Pin(options.UnixTime);
@@ -38,6 +43,7 @@ Runtime::Runtime(RuntimeOptions runOptions) : options(std::move(runOptions)) {
 Runtime::~Runtime() {
   World::Get().DestroyEverything();
   Routines::StopAll();
+  Preferences::Close();
   EndRun();
   current = nullptr;
 }
@@ -49,11 +55,16 @@ Runtime& Runtime::Get() {
 
 void Runtime::Step(double seconds) {
   WallClock::Advance(seconds);
-  if (paused) return;
+  if (paused) {
+    Preferences::Commit();  // A failed save is retried even now.
+    return;
+  }
   Time::BeginFrame(seconds);
   World& world = World::Get();
 
   // What has come from outside: input, web replies, answers of the host.
+  // A pinned clock may be stepped faster than any server can answer, so it waits for the network.
+  WebRequest::Poll(options.UnixTime ? kFrameMilliseconds : 0);
 
   while (Time::TakeFixedStep()) {
     world.FixedStep();
@@ -71,11 +82,13 @@ void Runtime::Step(double seconds) {
   world.DestroyDoomed();
   Scenes::AdvanceLoading();
   Routines::Sweep();
+  Preferences::Commit();
 }
 
 void Runtime::SetPaused(bool isPaused) {
   if (std::exchange(paused, isPaused) == isPaused) return;
   World::Get().NotifyPause(paused);
+  Preferences::Commit();
 }
 
 void Runtime::SetScreen(Vec2 size, std::optional<Rect> safe) {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <typeindex>
 #include <unordered_map>
 
@@ -56,16 +55,6 @@ Asset<TextAsset> TextAsset::Decode(ResourceData data) {
   auto asset = std::make_shared<TextAsset>();
   asset->Text = std::move(data.Bytes);
   return asset;
-}
-
-std::optional<std::string> ReadFile(const fs::path& file) {
-  std::error_code error;
-  const auto size = fs::file_size(file, error);
-  if (error) return std::nullopt;
-  std::string bytes(size, '\0');
-  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
-    return std::nullopt;
-  return bytes;
 }
 
 namespace Resources {

@@ -16,6 +16,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/storage/files.h"
+
 namespace Engine {
 
 struct Resource {
@@ -54,9 +56,6 @@ struct TextAsset : Resource {
 
   std::string Text;
 };
-
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 namespace Resources {
 

@@ -17,9 +17,13 @@ struct StorageError : std::runtime_error {
 // Nothing when the file is missing or can't be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-// Replaces the file, creating its folder if need be. Whenever the process or the power fails, the file holds either the
-// old bytes or the new ones. Throws StorageError, leaving the old ones.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// What a write must outlast. Outlasting a power cut means waiting for the disk.
+enum class Outlast { PowerCut, Crash };
+
+// Replaces the file, creating its folder if need be. The file always holds either the old bytes or the new ones.
+// Throws StorageError, leaving the old ones.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         Outlast outlast = Outlast::PowerCut);
 
 // Keeps other processes out of a folder for as long as it lives, or until this process ends in any way.
 class FolderLock {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
+#include "engine/core/strings.h"
 #include "framework/namespaces.h"
 
 namespace VorqPlugin {
@@ -56,11 +56,5 @@ std::string Format(std::string_view text, const Args&... args) {
 // For int, int64_t, float, double and bool. White space around the value is allowed, and group separators in a decimal.
 template <class T>
 std::optional<T> TryParse(std::string_view text);
-
-// Empty parts are kept, so an empty text gives one empty part.
-std::vector<std::string> Split(std::string_view text, char separator);
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
-std::string_view Trim(std::string_view text);
-std::string ToLowerAscii(std::string_view text);
 
 }  // namespace VorqPlugin

@@ -7,7 +7,8 @@ ContentError. It is imported and run only when one of its sources, or the bake's
 # Each step, with the files and folders of content/ that it reads.
 STEPS = {
     "atlases": ["art", "rigs"],
-    "copies": ["templates", "resources", "streaming", "config"],
+    "config": ["config"],
+    "copies": ["templates", "resources", "streaming"],
     "fonts": [],
     "icon": ["icon.svg", "art/palette.svg"],
     "skeletons": ["art/Figures", "rigs"],

@@ -3,7 +3,7 @@ from ..errors import Faults
 from ..files import files_under
 from ..xml_file import read_xml
 
-DESTINATIONS = {"templates": "resources", "resources": "resources", "config": "resources", "streaming": "streaming"}
+DESTINATIONS = {"templates": "resources", "resources": "resources", "streaming": "streaming"}
 
 
 def bake(job):

@@ -1,0 +1,36 @@
+#include "engine/net/url_opener.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+
+namespace Engine {
+namespace {
+
+struct Opener {
+  std::function<bool(const std::string&)> Open;
+};
+
+}  // namespace
+
+bool IsWebAddress(std::string_view url) {
+  return (url.starts_with("http://") || url.starts_with("https://")) &&
+         std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+}
+
+bool OpenUrl(const std::string& url) {
+  // A query may hold the player's identity, which has no place in a log.
+  const std::string_view page = std::string_view(url).substr(0, url.find('?'));
+  if (!IsWebAddress(url)) {
+    Log::Warning("Not opening \"{}\": it is not an http or https address", page);
+    return false;
+  }
+  Log::Info("Opening {}", page);
+  const Opener& opener = PerRun<Opener>();
+  return opener.Open && opener.Open(url);
+}
+
+void SetUrlOpener(std::function<bool(const std::string&)> opener) { PerRun<Opener>().Open = std::move(opener); }
+
+}  // namespace Engine

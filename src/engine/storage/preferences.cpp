@@ -1,0 +1,81 @@
+#include "engine/storage/preferences.h"
+
+#include <charconv>
+
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/storage/preference_file.h"
+
+namespace Engine::Preferences {
+namespace {
+
+struct State {
+  std::unique_ptr<PreferenceFile> file;
+  PreferenceFile::Values values;
+  PreferenceFile::Keys changed;
+  bool failing = false;
+};
+
+template <class T>
+T GetNumber(std::string_view key, T def) {
+  const std::string text = GetString(key);
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : def;
+}
+
+}  // namespace
+
+bool HasKey(std::string_view key) { return PerRun<State>().values.contains(key); }
+
+void DeleteKey(std::string_view key) {
+  State& state = PerRun<State>();
+  if (state.values.erase(std::string(key))) state.changed.emplace(key);
+}
+
+std::string GetString(std::string_view key, std::string_view def) {
+  const PreferenceFile::Values& values = PerRun<State>().values;
+  const auto found = values.find(key);
+  return found == values.end() ? std::string(def) : found->second;
+}
+
+int GetInt(std::string_view key, int def) { return GetNumber(key, def); }
+float GetFloat(std::string_view key, float def) { return GetNumber(key, def); }
+
+void SetString(std::string_view key, std::string_view value) {
+  State& state = PerRun<State>();
+  const auto [entry, added] = state.values.try_emplace(std::string(key));
+  if (!added && entry->second == value) return;
+  entry->second = value;
+  state.changed.insert(entry->first);
+}
+
+void SetInt(std::string_view key, int value) { SetString(key, fmt::to_string(value)); }
+void SetFloat(std::string_view key, float value) { SetString(key, fmt::to_string(value)); }
+
+void Open(const std::filesystem::path& folder) {
+  State& state = PerRun<State>();
+  state = {};
+  state.file = std::make_unique<PreferenceFile>(folder, state.values);
+}
+
+bool Commit() {
+  State& state = PerRun<State>();
+  if (state.changed.empty() || !state.file) return true;
+  try {
+    state.file->Write(state.values, state.changed);
+  } catch (const StorageError& error) {
+    if (!std::exchange(state.failing, true)) Log::Error("{}. The game keeps trying.", error.what());
+    return false;
+  }
+  state.changed.clear();
+  if (std::exchange(state.failing, false)) Log::Info("Saving works again, and nothing was lost");
+  return true;
+}
+
+void Close() {
+  if (!Commit()) Log::Error("The latest progress could not be saved");
+  PerRun<State>() = {};
+}
+
+}  // namespace Engine::Preferences

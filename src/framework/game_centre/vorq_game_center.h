@@ -1,0 +1,58 @@
+// The client of the game-centre service: who this installation is, its requests, and its analytics session.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "framework/json/json.h"
+
+namespace VorqPlugin {
+
+// The game's identity at the service, read afresh at each use.
+class VorqGameConfig {
+ public:
+  virtual ~VorqGameConfig() = default;
+  virtual std::string AppID() const = 0;
+  virtual std::string UDID() const = 0;
+  virtual std::string PkgType() const = 0;
+  virtual std::string PkgVersion() const = 0;
+  virtual JObject DeviceInfo() const = 0;
+};
+
+// At most one error is set, and then the payload is a JNone.
+struct ApiReply {
+  std::optional<std::string> NetError;  // no answer in time, or an error status
+  std::optional<std::string> ApiError;  // the service's refusal, which may be empty, or a malformed answer
+  JToken Payload;
+
+  bool Succeeded() const { return !NetError && !ApiError; }
+};
+
+struct VorqGameCenter {
+  // Continues the stored session or opens a new one, and raises OnConfigInited.
+  static void Init(std::shared_ptr<const VorqGameConfig> config);
+  // A change of account closes the session and opens another.
+  static void SetAccount(const std::string& uid, const std::string& name);
+  static void SetValid() {}
+
+  static const VorqGameConfig* AppConfig();         // null before Init
+  static const VorqGameConfig& RequireAppConfig();  // throws instead
+  static const std::string& CurUid();               // empty before SetAccount
+  // The remote configuration, as last heard.
+  static JObject Config();
+  static Event<const JObject&>& OnConfigInited();
+
+  // `cb` runs exactly once, on a later frame, also when offline. Wrap it in Guarded if it captures `this`.
+  static void RequestAPI(std::string_view method, const JObject& parameters, std::function<void(const ApiReply&)> cb);
+
+  static std::string CheckUpdateURL();
+  static std::string FeedBackURL();
+  // Whether the current account has an unread answer to its feedback.
+  static void CheckFeedbackRedPoint(std::function<void(bool)> cb);
+};
+
+}  // namespace VorqPlugin

@@ -1,0 +1,241 @@
+// Text to nodes. The reader is lenient: it takes comments and single quotes, and ignores whatever follows the root.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/utf8.h"
+#include "framework/json/json.h"
+
+namespace VorqPlugin {
+namespace {
+
+// Far more than any document needs, and far less than the stack can take.
+constexpr int kMaxDepth = 128;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+template <class T>
+bool ReadWhole(std::string_view text, T& value, auto... base) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text(text) {}
+
+  std::optional<JToken> Root() {
+    Take(kByteOrderMark);
+    const char first = NextSign();
+    if (at == text.size()) return std::nullopt;
+    if (first != '{' && first != '[') Fail("Expected an object or an array");
+    return Value(1);
+  }
+
+ private:
+  [[noreturn]] void Fail(std::string_view what) const {
+    const auto line = 1 + std::count(text.begin(), text.begin() + std::min(at, text.size()), '\n');
+    throw JsonException(fmt::format("{} at offset {} (line {}) of the JSON text", what, at, line));
+  }
+
+  char Peek() const { return at < text.size() ? text[at] : '\0'; }
+
+  bool Take(std::string_view word) {
+    if (!text.substr(at).starts_with(word)) return false;
+    at += word.size();
+    return true;
+  }
+
+  // Moves to the next character that is neither white space nor comment, and returns it.
+  char NextSign() {
+    for (;;) {
+      const char c = Peek();
+      if (c == ' ' || (c >= '\t' && c <= '\r')) {
+        ++at;
+      } else if (c != '/' || !SkipComment()) {
+        return c;
+      }
+    }
+  }
+
+  bool SkipComment() {
+    if (Take("//")) {
+      at = std::min(text.find_first_of("\r\n", at), text.size());
+      return true;
+    }
+    if (!Take("/*")) return false;
+    const size_t end = text.find("*/", at);
+    if (end == std::string_view::npos) Fail("Unclosed comment");
+    at = end + 2;
+    return true;
+  }
+
+  bool TakeSign(char sign) {
+    if (NextSign() != sign) return false;
+    ++at;
+    return true;
+  }
+
+  void Expect(char sign) {
+    if (!TakeSign(sign)) Fail(fmt::format("Expected '{}'", sign));
+  }
+
+  JToken Value(int depth) {
+    const char first = NextSign();
+    if (first == '-' || (first >= '0' && first <= '9')) return Number();
+    if (first == '"' || first == '\'') return String();
+    if (first == '{' || first == '[') {
+      if (depth > kMaxDepth) Fail("Nested too deeply");
+      ++at;
+      return first == '{' ? Object(depth) : Array(depth);
+    }
+    if (Take("true")) return true;
+    if (Take("false")) return false;
+    if (Take("null")) return nullptr;
+    Fail("Expected a value");
+  }
+
+  JToken Object(int depth) {
+    JObject object;
+    if (TakeSign('}')) return object;
+    do {
+      if (const char quote = NextSign(); quote != '"' && quote != '\'') Fail("Expected a member name");
+      const std::string name = String();
+      Expect(':');
+      object.Set(name, Value(depth + 1));
+    } while (TakeSign(','));
+    Expect('}');
+    return object;
+  }
+
+  JToken Array(int depth) {
+    JArray array;
+    if (TakeSign(']')) return array;
+    do {
+      array.Add(Value(depth + 1));
+    } while (TakeSign(','));
+    Expect(']');
+    return array;
+  }
+
+  void Digits() {
+    const size_t start = at;
+    while (Peek() >= '0' && Peek() <= '9') ++at;
+    if (at == start) Fail("Expected a digit");
+  }
+
+  // A number takes the narrowest class that holds it; one that none can hold reads as 0.
+  JToken Number() {
+    const size_t start = at;
+    if (Peek() == '-') ++at;
+    Digits();
+    const size_t integerEnd = at;
+    if (Peek() == '.') {
+      ++at;
+      Digits();
+    }
+    if (Peek() == 'e' || Peek() == 'E') {
+      ++at;
+      if (Peek() == '+' || Peek() == '-') ++at;
+      Digits();
+    }
+    const std::string_view number = text.substr(start, at - start);
+    return at == integerEnd ? Integer(number) : Decimal(number);
+  }
+
+  JToken Integer(std::string_view number) const {
+    if (JInt value; ReadWhole(number, value)) return value;
+    if (JLong value; ReadWhole(number, value)) return value;
+    if (uint64_t value; ReadWhole(number, value)) Fail("An integer does not fit 64 signed bits");
+    return 0;
+  }
+
+  static JToken Decimal(std::string_view number) {
+    if (JFloat value; ReadWhole(number, value)) return value;
+    // Out of range; only strtod tells too small from too large.
+    const JDouble value = std::strtod(std::string(number).c_str(), nullptr);
+    if (std::abs(value) < 1) return static_cast<JFloat>(value);
+    return std::isfinite(value) ? JToken(value) : JToken(0);
+  }
+
+  std::string String() {
+    const char quote = text[at++];
+    std::string result;
+    for (;;) {
+      const size_t start = at;
+      while (at < text.size() && text[at] != quote && text[at] != '\\') ++at;
+      if (at == text.size()) Fail("Unclosed string");
+      result.append(text, start, at - start);
+      if (text[at++] == quote) return result;
+      Escape(result);
+    }
+  }
+
+  void Escape(std::string& result) {
+    constexpr std::string_view kLetters = "\"'\\/bfnrt";
+    constexpr std::string_view kMeanings = "\"'\\/\b\f\n\r\t";
+    if (Take("u")) return Utf8::Append(result, CodePoint());
+    const size_t letter = kLetters.find(Peek());
+    if (letter == std::string_view::npos) Fail("Unknown escape");
+    result += kMeanings[letter];
+    ++at;
+  }
+
+  uint16_t CodeUnit() {
+    uint16_t unit = 0;
+    if (text.size() - at < 4 || !ReadWhole(text.substr(at, 4), unit, 16)) Fail("Expected four hexadecimal digits");
+    at += 4;
+    return unit;
+  }
+
+  // Joins a surrogate pair; half a pair becomes the replacement character.
+  char32_t CodePoint() {
+    const uint16_t high = CodeUnit();
+    if (high < 0xD800 || high > 0xDFFF) return high;
+    if (const size_t start = at; high < 0xDC00 && Take("\\u")) {
+      const uint16_t low = CodeUnit();
+      if (low >= 0xDC00 && low <= 0xDFFF) return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+      at = start;
+    }
+    return Utf8::kReplacement;
+  }
+
+  std::string_view text;
+  size_t at = 0;
+};
+
+}  // namespace
+
+std::optional<JToken> JToken::Parse(std::string_view text) { return Reader(text).Root(); }
+
+std::optional<JToken> JToken::OptParse(std::string_view text, std::optional<JToken> def) {
+  try {
+    return Parse(text);
+  } catch (const JsonException&) {
+    return def;
+  }
+}
+
+std::optional<JObject> JObject::Parse(std::string_view text) {
+  return JToken::Parse(text).value_or(JNone()).GetObject();
+}
+
+JObject JObject::OptParse(std::string_view text) { return *OptParse(text, JObject()); }
+
+std::optional<JObject> JObject::OptParse(std::string_view text, std::optional<JObject> def) {
+  const std::optional<JToken> root = JToken::OptParse(text, std::nullopt);
+  return root && root->IsObject() ? root->GetObject() : def;
+}
+
+std::optional<JArray> JArray::Parse(std::string_view text) { return JToken::Parse(text).value_or(JNone()).GetArray(); }
+
+JArray JArray::OptParse(std::string_view text) { return *OptParse(text, JArray()); }
+
+std::optional<JArray> JArray::OptParse(std::string_view text, std::optional<JArray> def) {
+  const std::optional<JToken> root = JToken::OptParse(text, std::nullopt);
+  return root && root->IsArray() ? root->GetArray() : def;
+}
+
+}  // namespace VorqPlugin
