@@ -14,8 +14,6 @@ namespace GameClient {
 
 class BaseModule : public Tracked {
  public:
-  virtual ~BaseModule() = default;
-
   // Modules start one after another: the next begins when this one has called `done`, which it does exactly once.
   // An override that does more than read tables can end by calling this one.
   virtual void Init(const JsonLiteDB& db, std::function<void()> done) {

@@ -39,7 +39,7 @@ class Client : public Component {
   // Makes the object "Client", which survives scene loads, and loads the configuration.
   static Client& Create();
   // Null before creation and after destruction.
-  static Client* Ins();
+  static Handle<Client> Ins() { return instance; }
   static bool IsInited();
 
   // Creates the modules, hands them the tables one after another, tells all that they are ready, and calls `done`.
@@ -83,9 +83,12 @@ class Client : public Component {
   WordFilterModule* WordFilter = nullptr;
 
  private:
+  void FinishInit(const std::function<void()>& done);
   void OnCreate() override;
   void OnDestroy() override;
-  void OnPause(bool paused) override;
+  void OnApplicationPause(bool paused) override;
+
+  static inline Handle<Client> instance;
 
   std::vector<std::unique_ptr<BaseModule>> modList;
   bool inited = false;

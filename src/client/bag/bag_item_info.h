@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "client/bag/item_data.h"
 
@@ -16,7 +15,7 @@ struct ItemReward {
   HeroList Heroes;  // from soul stones
 };
 
-class BagItemInfo : public std::enable_shared_from_this<BagItemInfo> {
+class BagItemInfo {
  public:
   using UseCallback = std::function<void(bool success, const ItemReward& reward)>;
 
@@ -38,6 +37,9 @@ class BagItemInfo : public std::enable_shared_from_this<BagItemInfo> {
   int Amount = 1;
   EquipPtr Piece;                         // null for items
   RowPtr<GameClient::ItemData> ItemData;  // null for a piece
+
+ private:
+  bool Take(int uses);
 };
 
 }  // namespace GameClient

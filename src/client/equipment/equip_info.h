@@ -22,6 +22,8 @@ class EquipInfo : public std::enable_shared_from_this<EquipInfo> {
   HeroPtr Hero() const { return wearer.lock(); }
   bool IsInBag() const;
   int Score() const;
+  // Adds what the piece and its affixes give.
+  void AddTo(Attr& attr, GameClient::ExtraAttr& extraAttr) const;
 
   // Gives the piece up; the caller pays for it. False when it isn't the player's.
   bool Sell();

@@ -18,8 +18,8 @@ namespace GameClient {
 struct HeroChange {
   HeroPtr Hero;
   bool IsNew = false;  // just gained, so there are no differences
-  Attr AttrDiffer;     // new less old
-  ExtraAttr ExtraAttrDiffer;
+  Attr AttrDiffer{};   // new less old
+  ExtraAttr ExtraAttrDiffer{};
 };
 
 class GameModule : public BaseModule {
@@ -59,7 +59,7 @@ class GameModule : public BaseModule {
 
   // Maps.
 
-  int NowHookMapID() const;
+  int NowHookMapID() const { return nowHookMapID; }
   void SetNowHookMapID(int mapID);
   const RowPtr<MapData>& NowHookMapData() const;
   std::vector<RowPtr<MapData>> GetChapterMaps(int chapterIndex) const;
@@ -109,6 +109,7 @@ class GameModule : public BaseModule {
   void OnHeroInfoChanged(const HeroChange& change);
 
   int nextHeroInfoID = 0;
+  int nowHookMapID = 0;
 };
 
 }  // namespace GameClient

@@ -1,4 +1,4 @@
-// Big numbers and durations as text, local time stamps, and a few helpers for screens.
+// Big numbers and durations as text, and local time stamps.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -6,18 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "client/namespaces.h"
-
-namespace Engine {
-class Animator;
-class SceneObject;
-}  // namespace Engine
+#include "engine/time/wall_clock.h"
 
 namespace GameClient::SUtility {
 
-inline constexpr int64_t ONE_DAY_SECONDS = 86400;
+inline constexpr int64_t ONE_DAY_SECONDS = kSecondsPerDay;
 
 // "999", "1.5K", "2.15B": at most `fixNum` decimals.
 std::string Kit_FormatBigNum(int num, int fixNum);
@@ -29,5 +24,10 @@ std::string Kit_NumToTime(float time);
 int64_t Stamp_NowDateTime();
 int64_t Stamp_Today_00_00_00();
 int64_t Stamp_Today_23_59_59();
+// The first and last second of the day of a local date.
+int64_t Stamp_Date_00_00_00(const DateTime& now);
+int64_t Stamp_Date_23_59_59(const DateTime& now);
+int64_t Stamp_TimeToStamp(const DateTime& dateTime);
+DateTime Stamp_StampToTime(int64_t timeStamp);
 
 }  // namespace GameClient::SUtility

@@ -1,6 +1,7 @@
 """The game's tables, gathered into one "Data" document per language."""
 import re
 import runpy
+import sys
 import traceback
 
 from ..errors import ContentError, Faults
@@ -13,6 +14,9 @@ _BOOLEANS = {"true": True, "false": False}
 
 
 def bake(job):
+    # Computed tables import the files beside them whose names begin with "_".
+    sys.path.insert(0, str(job.source / "tables"))
+    sys.dont_write_bytecode = True
     english, chinese, faults = {}, {}, Faults()
     for path in files_under(job.source / "tables"):
         if path.suffix not in _READERS or path.name.startswith("_"):

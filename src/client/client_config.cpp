@@ -1,0 +1,88 @@
+#include "client/client_config.h"
+
+#include "engine/core/log.h"
+#include "framework/game_centre/vorq_game_center.h"
+#include "framework/resources/u_resources.h"
+#include "framework/save_store/ciphers.h"
+
+namespace GameClient {
+namespace {
+
+constexpr std::pair<std::string_view, bool ClientConfig::*> kSwitches[] = {
+    {"CanAutoLogin", &ClientConfig::CanAutoLogin},
+    {"SupportPay", &ClientConfig::SupportPay},
+    {"SupportQuit", &ClientConfig::SupportQuit},
+    {"SupportReview", &ClientConfig::SupportReview},
+    {"UseBrivo", &ClientConfig::UseBrivo},
+    {"IsTavelo", &ClientConfig::IsTavelo},
+    {"IsConnectSNS", &ClientConfig::IsConnectSNS},
+    {"SupportIAP", &ClientConfig::SupportIAP},
+    {"SupportFeedback", &ClientConfig::SupportFeedback},
+    {"SupportUserCenter", &ClientConfig::SupportUserCenter},
+    {"SupportCDKey", &ClientConfig::SupportCDKey},
+    {"SupportQRCode", &ClientConfig::SupportQRCode},
+    {"SupportShare", &ClientConfig::SupportShare},
+    {"SupportLeaderboard", &ClientConfig::SupportLeaderboard},
+    {"SupportSNS", &ClientConfig::SupportSNS},
+    {"SupportMoreGame", &ClientConfig::SupportMoreGame},
+    {"SupportScan", &ClientConfig::SupportScan},
+};
+
+constexpr std::pair<std::string_view, std::string ClientConfig::*> kTexts[] = {
+    {"TypeName", &ClientConfig::TypeName},
+    {"BrivoAppID", &ClientConfig::BrivoAppID},
+    {"share_url", &ClientConfig::ShareURL},
+};
+
+}  // namespace
+
+void ClientConfig::Load() {
+  JObject data;
+  Log::Contain("Reading ClientConfig", [&data] {
+    data = JObject::OptParse(DESUtil::DefaultDecrypt(UResources::Require<TextAsset>("ClientConfig")->Text));
+  });
+  Set(data);
+  VorqGameCenter::OnConfigInited().Add(*this, [this](const JObject& config) { UpdateServerConfig(config); });
+}
+
+void ClientConfig::Set(const JObject& data) {
+  Version = data["Version"].OptString();
+  VersionCode = data["VersionCode"].OptInt();
+  TVMode = data["TVMode"].OptBool();
+  Log = data["Log"].OptBool();
+  ShowFPS = data["ShowFPS"].OptBool();
+  VorqGameAppID = data["VorqGameAppID"].OptString();
+}
+
+JObject ClientConfig::ToJson() const {
+  return {{"TVMode", TVMode}, {"Log", Log}, {"ShowFPS", ShowFPS}, {"VorqGameAppID", VorqGameAppID}};
+}
+
+JToken ClientConfig::operator[](std::string_view key) const {
+  for (const JObject* layer : {&thirdConfig, &serverConfig}) {
+    if (JToken value = (*layer)[key]; value.IsValid()) return value;
+  }
+  return nativeConfig[key];
+}
+
+void ClientConfig::UpdateNativeConfig(const std::optional<JObject>& config) { UpdateLayer(nativeConfig, config); }
+void ClientConfig::UpdateServerConfig(const std::optional<JObject>& config) { UpdateLayer(serverConfig, config); }
+void ClientConfig::UpdateThirdConfig(const std::optional<JObject>& config) { UpdateLayer(thirdConfig, config); }
+
+void ClientConfig::UpdateLayer(JObject& layer, const std::optional<JObject>& config) {
+  if (config) {
+    layer.Merge(*config);
+    Update();
+  }
+  if (OnChange) OnChange();
+}
+
+void ClientConfig::Update() {
+  for (const auto& [key, field] : kSwitches) this->*field = (*this)[key].OptBool(this->*field);
+  for (const auto& [key, field] : kTexts) this->*field = (*this)[key].OptString(this->*field);
+  CheckUpdateURL = VorqGameCenter::CheckUpdateURL();
+  FeedbackURL = VorqGameCenter::FeedBackURL();
+  AdHideTime = (*this)["AdHideTime"].GetArray();
+}
+
+}  // namespace GameClient

@@ -1,0 +1,165 @@
+#include "client/player/player_module.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "client/client_ports.h"
+#include "client/tips/show_tip.h"
+#include "client/util/s_utility.h"
+#include "client/util/saturate.h"
+#include "client/util/utility.h"
+#include "framework/save_store/saved.h"
+
+namespace GameClient {
+namespace {
+
+constexpr char kCoinKey[] = "Coin";
+constexpr char kDiamondKey[] = "Diamond";
+constexpr char kExpKey[] = "Exp";
+constexpr char kNameKey[] = "name";
+constexpr char kAvatarKey[] = "AvatarIndex";
+constexpr char kFlagKey[] = "imgIndex";
+constexpr char kGuideKey[] = "Guide";
+constexpr char kDayEndKey[] = "TodayTime235959";
+constexpr char kOfflineKey[] = "OfflineTime";
+
+constexpr int kStartCoins = 10000;
+constexpr int kStartDiamonds = 2080;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kOfflineVideoMultiplier = 4;
+constexpr float kDayCheckInterval = 1;
+
+// A balance below -1 is one that once wrapped round.
+int LoadBalance(const char* key, int start) {
+  const int balance = ReadSaved(key, start);
+  if (balance >= -1) return balance;
+  WriteSaved(key, std::numeric_limits<int>::max());
+  return std::numeric_limits<int>::max();
+}
+
+void Store(int& balance, const char* key, int value) {
+  balance = value;
+  WriteSaved(key, value);
+}
+
+bool Spend(int& balance, const char* key, int num, const char* shortTip) {
+  if (balance < num) {
+    ShowTip(shortTip);
+    return false;
+  }
+  Store(balance, key, Saturate(int64_t{balance} - num));
+  PlayerModule::EventOnRefreshCurrency.Trigger();
+  return true;
+}
+
+void ShowGainTip(int num) {
+  ShowTip("GAMECLIENT_PLAYERMODULE_ADSGETOFFLINEREWARD", SUtility::Kit_FormatBigNum(num, 2));
+}
+
+}  // namespace
+
+void PlayerModule::Init(const JsonLiteDB& /*db*/, std::function<void()> done) {
+  todayTime235959 = ReadSaved<int64_t>(kDayEndKey, 0);
+  Utility::Ins()->AddUpdateTimer(kDayCheckInterval, *this, [this] { isTomorrow(); });
+  coin = LoadBalance(kCoinKey, kStartCoins);
+  diamond = LoadBalance(kDiamondKey, kStartDiamonds);
+  exp = LoadBalance(kExpKey, 0);
+  if (OfflineTime() <= 0) SetOfflineTime(SUtility::Stamp_NowDateTime());
+  done();
+}
+
+void PlayerModule::SetCoin(int value) { Store(coin, kCoinKey, value); }
+void PlayerModule::SetDiamond(int value) { Store(diamond, kDiamondKey, value); }
+void PlayerModule::SetExp(int value) { Store(exp, kExpKey, value); }
+
+void PlayerModule::AddCoin(int num, bool isTip) {
+  SetCoin(SaturatedSum(coin, num));
+  if (isTip) ShowGainTip(num);
+  EventOnRefreshCurrency.Trigger();
+}
+
+void PlayerModule::AddExp(int num, bool isTip) {
+  SetExp(SaturatedSum(exp, num));
+  if (isTip) ShowGainTip(num);
+  EventOnRefreshCurrency.Trigger();
+}
+
+void PlayerModule::AddDiamond(int num, bool isTip) {
+  SetDiamond(SaturatedSum(diamond, num));
+  if (isTip) ShowTip("GAMECLIENT_PLAYERMODULE_ADDDIAMOND", num);
+  EventOnRefreshCurrency.Trigger();
+}
+
+bool PlayerModule::UseCoin(int num) { return Spend(coin, kCoinKey, num, "GAMECLIENT_PLAYERMODULE_USECOIN"); }
+bool PlayerModule::UseExp(int num) { return Spend(exp, kExpKey, num, "GAMECLIENT_PLAYERMODULE_USEEXP"); }
+bool PlayerModule::UseDiamond(int num) {
+  return Spend(diamond, kDiamondKey, num, "GAMECLIENT_PLAYERMODULE_USEDIAMOND");
+}
+
+bool PlayerModule::UseCurrencyByType(CurrencyType type, int num) {
+  switch (type) {
+    case CurrencyType::Coin:
+      return UseCoin(num);
+    case CurrencyType::Diamond:
+      return UseDiamond(num);
+    case CurrencyType::Exp:
+      return UseExp(num);
+    default:
+      return false;
+  }
+}
+
+std::string PlayerModule::Name() const { return ReadSaved(kNameKey, LocalizedUtil::T("NAMECLICK_ONENABLE")); }
+void PlayerModule::SetName(const std::string& name) { WriteSaved(kNameKey, name); }
+
+int PlayerModule::AvatarIndex() const { return ReadSaved(kAvatarKey, 0); }
+void PlayerModule::SetAvatarIndex(int index) { WriteSaved(kAvatarKey, index); }
+
+int PlayerModule::FlagIndex() const { return ReadSaved(kFlagKey, 0); }
+void PlayerModule::SetFlagIndex(int index) { WriteSaved(kFlagKey, index); }
+
+int PlayerModule::Guide() const { return ReadSaved(kGuideKey, 0); }
+void PlayerModule::SetGuide(int index) { WriteSaved(kGuideKey, index); }
+
+void PlayerModule::ShowVideo(std::function<void(bool)> onDone) {
+  ClientAdverts& adverts = ClientAdverts::Get();
+  if (!adverts.IsVideoReady("")) {
+    ShowTip("GAMECLIENT_PLAYERMODULE_SHOWVIDEO");
+    if (onDone) onDone(false);
+    return;
+  }
+  const auto onFinish = [this, onDone = std::move(onDone)](bool watched) {
+    if (onDone) CallAfter(*this, 0, std::bind_front(onDone, watched));
+  };
+  adverts.ShowVideo("defaule", {{}, Guarded(*this, onFinish)});
+}
+
+int64_t PlayerModule::OfflineTime() const { return ReadSaved<int64_t>(kOfflineKey, 0); }
+void PlayerModule::SetOfflineTime(int64_t stamp) { WriteSaved(kOfflineKey, stamp); }
+
+int64_t PlayerModule::GetOfflineTime() const {
+  const int64_t since = OfflineTime();
+  if (since <= 0) return 0;
+  return std::clamp<int64_t>(SUtility::Stamp_NowDateTime() - since, 0, OFFLINE_LIMIT_TIME * kSecondsPerMinute);
+}
+
+int PlayerModule::GetOfflineReward(float hookTime) {
+  RewardCoin = std::max(0, FloorToInt(hookTime / kSecondsPerMinute));
+  return RewardCoin;
+}
+
+int PlayerModule::AdsGetOfflineReward() {
+  const int reward = SaturatedProduct(RewardCoin, kOfflineVideoMultiplier);
+  AddCoin(reward, true);
+  return reward;
+}
+
+bool PlayerModule::isTomorrow() {
+  if (SUtility::Stamp_Today_00_00_00() < todayTime235959) return false;
+  todayTime235959 = SUtility::Stamp_Today_23_59_59();
+  WriteSaved(kDayEndKey, todayTime235959);
+  EventOnTomorrow.Trigger();
+  return true;
+}
+
+}  // namespace GameClient
