@@ -15,6 +15,7 @@
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
 #include "engine/time/wall_clock.h"
+#include "engine/ui/input.h"
 
 namespace Engine {
 namespace {
@@ -65,6 +66,7 @@ void Runtime::Step(double seconds) {
   // What has come from outside: input, web replies, answers of the host.
   // A pinned clock may be stepped faster than any server can answer, so it waits for the network.
   WebRequest::Poll(options.UnixTime ? kFrameMilliseconds : 0);
+  Input::Dispatch();
 
   while (Time::TakeFixedStep()) {
     world.FixedStep();

@@ -19,6 +19,8 @@ struct RuntimeOptions {
   Vec2 ScreenSize{540, 960};
   // A POSIX locale name, such as "zh_TW".
   std::string DeviceLocale = "en_US";
+  // The language that the player asked for on the command line, if any.
+  std::string Language;
   // The root of the web services; empty means offline.
   std::string ServicesUrl;
 };

@@ -1,7 +1,6 @@
 #include "support/engine_test.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/assets/template.h"
 #include "engine/time/wall_clock.h"
@@ -9,17 +8,6 @@
 namespace Engine {
 
 namespace fs = std::filesystem;
-
-TempDir::TempDir() {
-  std::string pattern = fs::temp_directory_path() / "emberline-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-  path = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  fs::remove_all(path, ignored);
-}
 
 fs::path TestContentDir() {
   return fs::weakly_canonical(fs::read_symlink("/proc/self/exe").parent_path() / "../../content");
@@ -44,7 +32,7 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) runtime->Step(kFrame);
+  for (int i = 0; i < count; ++i) Runtime::Get().Step(kFrame);
 }
 
 void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/temp_dir.h"
 #include "engine/core/log.h"
 #include "engine/runtime.h"
 
@@ -17,17 +18,7 @@ namespace Engine {
 
 class SceneObject;
 
-// A folder that is removed with everything in it.
-class TempDir {
- public:
-  TempDir();
-  TempDir(const TempDir&) = delete;
-  ~TempDir();
-  const std::filesystem::path& Path() const { return path; }
-
- private:
-  std::filesystem::path path;
-};
+using Drive::TempDir;
 
 // The baked content of this build.
 std::filesystem::path TestContentDir();

@@ -60,11 +60,11 @@ Function* Gl(const char* name) {
   return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
-// Adds copies at a half and a quarter of the size, without which a much reduced picture looks ragged. SDL has no call
+// Adds a copy at half the size, without which a much reduced picture looks ragged. SDL has no call
 // for this, so it is done where the device is OpenGL.
 void AddMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
-  constexpr int kLevels = 2;
-  constexpr float kSharpening = -0.75f;
+  constexpr int kLevels = 1;  // More would reach past the gutters between sprites.
+  constexpr float kSharpening = -0.65f;
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl")) return;
   if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;

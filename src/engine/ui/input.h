@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/scene/component.h"
+
 namespace Engine::Input {
 
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
@@ -37,7 +39,24 @@ bool BackKeyDown();
 // The same, but only the first caller of a frame is told so: one press has one effect.
 bool TakeBackKey();
 
+// Says that the tap being handled has changed the screen. Should it be the first half of a double tap, the second half
+// is ignored, and does not land on whatever has appeared under the finger.
+void IgnoreRepeatOfTap();
+// Takes that back, for a script whose next tap is meant however soon it comes.
+void AllowRepeatOfTap();
+
 // Delivers what was queued. The runtime calls it once a frame, before the components update.
 void Dispatch();
 
 }  // namespace Engine::Input
+
+namespace Engine {
+
+// While one of these is enabled the back key does nothing.
+class BackKeyBlocker : public Component {
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,27 @@
+#include <cstdlib>
+
+#include "app/application.h"
+#include "app/command_line.h"
+#include "engine/sdl/main_loop.h"
+#include "engine/sdl/window.h"
+
+int main(int argc, char** argv) {
+  using Engine::Window;
+
+  Engine::RuntimeOptions options{.DeviceLocale = App::DeviceLocale()};
+  App::CommandLine commandLine("emberline", "Emberline, an idle hero battler.", options);
+  return commandLine.Run(argc, argv, EXIT_FAILURE, [&] {
+    options.ContentDir = App::FindContentDir();
+    if (options.DataDir.empty()) options.DataDir = App::DefaultDataDir();
+
+    Window window("Emberline", options.ScreenSize,
+                  commandLine.Has("--size") ? Window::Kind::Exact : Window::Kind::Fitted);
+    window.SetIcon(options.ContentDir / "icon.png");
+    options.ScreenSize = window.PixelSize();
+
+    App::Application game(options);
+    game.Start();
+    Engine::RunMainLoop(game.Runtime(), window);
+    return EXIT_SUCCESS;
+  });
+}

@@ -1,0 +1,221 @@
+#include "engine/assets/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/texture.h"
+#include "engine/sdl/window.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+SpritePtr Swatch(Rgba colour) { return Sprite::FromTexture(std::make_shared<Texture>(Bitmap::Filled(80, 80, colour))); }
+
+Rect Extent(const DrawList::Batch& batch, Vec2 DrawList::Vertex::*field = &DrawList::Vertex::Pixel) {
+  Vec2 low(1e9f), high(-1e9f);
+  for (const auto& vertex : batch.Vertices) {
+    for (const int axis : {0, 1}) {
+      low[axis] = std::min(low[axis], (vertex.*field)[axis]);
+      high[axis] = std::max(high[axis], (vertex.*field)[axis]);
+    }
+  }
+  return Rect::Between(low, high);
+}
+
+class RenderTest : public EngineTest {
+ protected:
+  RenderTest() { list.Begin({1000, 1000}); }
+
+  std::vector<Texture*> Textures() const {
+    std::vector<Texture*> textures;
+    for (const auto& batch : list.Batches()) textures.push_back(batch.Texture);
+    return textures;
+  }
+
+  SpriteRenderer& Place(SpritePtr sprite, Layer layer, SortingLayer sortingLayer = SortingLayer::Default,
+                        int order = 0) {
+    auto& renderer = SceneObject::Create("Sprite").AddComponent<SpriteRenderer>();
+    renderer.Object().SetLayer(layer);
+    renderer.Sprite = std::move(sprite);
+    renderer.SortingLayer = sortingLayer;
+    renderer.SortingOrder = order;
+    return renderer;
+  }
+
+  DrawList list;
+  const SpritePtr red = Swatch(kRed);
+  const SpritePtr blue = Swatch(kBlue);
+};
+
+TEST_F(RenderTest, AGridOfCellsCostsNoMoreCallsThanOneCell) {
+  for (int i = 0; i < 100; ++i) {
+    const Vec2 corner = Vec2(i % 10, i / 10) * 100.0f;
+    list.AddStretched(*red, {corner, Vec2(90)}, {});
+    list.AddStretched(*blue, {corner, Vec2(60)}, {});
+    list.AddStretched(*red, {corner, Vec2(30)}, {});
+  }
+  EXPECT_THAT(Textures(), ElementsAre(red->Page.get(), blue->Page.get(), red->Page.get()));
+  for (const auto& batch : list.Batches()) EXPECT_EQ(batch.Vertices.size(), 400u);
+}
+
+TEST_F(RenderTest, ClipsNestAndCutTheTextureWithTheShape) {
+  {
+    const DrawList::Clip outer(list, {{0, 0}, {140, 1000}});
+    const DrawList::Clip inner(list, {{0, 120}, {1000, 1000}});
+    list.AddStretched(*red, {{100, 100}, {80, 80}}, {});
+    list.AddStretched(*blue, {{200, 200}, {80, 80}}, {});
+  }
+  ASSERT_EQ(list.Batches().size(), 1u);
+  EXPECT_EQ(Extent(list.Batches()[0]), (Rect{{100, 120}, {40, 60}}));
+  EXPECT_EQ(Extent(list.Batches()[0], &DrawList::Vertex::Texel), (Rect{{0, 0}, {40, 60}}));
+
+  list.AddStretched(*red, {{200, 200}, {80, 80}}, {});
+  ASSERT_EQ(list.Batches().size(), 1u);
+  EXPECT_EQ(Extent(list.Batches()[0]).Max(), Vec2(280));
+}
+
+TEST_F(RenderTest, TheSceneIsDrawnByCameraThenSortingLayerThenOrder) {
+  Build(R"(<Object><Camera/><Camera shows="UI"/></Object>)");
+  const SpritePtr third = Swatch(kRed), fourth = Swatch(kRed);
+  Place(fourth, Layer::UI, SortingLayer::Map, -5);
+  Place(third, Layer::Default, SortingLayer::Character, -5);
+  Place(blue, Layer::Default, SortingLayer::Default, 2);
+  Place(red, Layer::Default, SortingLayer::Default, 1);
+  Place(Swatch(kRed), Layer::Default).Object().SetActive(false);
+  Place(Swatch(kRed), Layer::Default).Object().Destroy();
+  RunFrames();
+  DrawScene(list);
+  EXPECT_THAT(Textures(), ElementsAre(red->Page.get(), blue->Page.get(), third->Page.get(), fourth->Page.get()));
+}
+
+TEST_F(RenderTest, TheWholeCanvasIsInViewOnAnyScreen) {
+  Build(R"(<Object pos="0 -2"><Camera/></Object>)");
+  const Vec3 topRight(6.75f, 10, 0);
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{540, 960}, {540, 960}}, {{1440, 1920}, {1260, 1920}}, {{1080, 2400}, {1080, 2160}}};
+  for (const auto& [screen, pixel] : cases) {
+    runtime->SetScreen(screen);
+    EXPECT_EQ(Vec2(Camera::Main()->WorldToScreenPoint(topRight)), pixel);
+    EXPECT_EQ(Camera::Main()->ScreenToWorldPoint({pixel, 0}), topRight);
+  }
+}
+
+TEST_F(RenderTest, ATrimmedSpriteKeepsItsPlaceAroundThePivot) {
+  Resources::Provide("Test/Props.atlas", "Post p.png 2 2 10 30  100 200  10 20 20 60  50 200  0 0 0 0\n");
+  list.SetTransform({.origin = {500, 500}});
+  list.AddSprite(*Resources::Require<Sprite>("test/props/post"), {});
+  EXPECT_EQ(Extent(list.Batches()[0]), (Rect{{460, 620}, {20, 60}}));
+
+  EXPECT_EQ(Sprite::Load("Test/Props/Gate"), nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test/Props/Gate")));
+  Resources::Provide("Bad.atlas", "\nPost p.png 2 2\n");
+  EXPECT_THAT([] { Sprite::Find("Bad/Post"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("Bad.atlas:2")));
+}
+
+TEST_F(RenderTest, AScreenshotShowsTintsBlendsAndGreyTheRightWayUp) {
+  Build("<Object><Camera/></Object>");
+  const auto at = [&](SpritePtr sprite, float y) -> SpriteRenderer& {
+    auto& renderer = Place(std::move(sprite), Layer::Default);
+    renderer.Object().SetPosition({0, y, 0});
+    return renderer;
+  };
+  at(red, 2).Color = {0.4f, 1, 1, 1};
+  at(red, 0);
+  at(blue, 0).Blend = Blend::Additive;
+  at(red, -2).Grey = true;
+  DrawScene(list);
+
+  const std::string file = dataDir.Path() / "shot.png";
+  Window("Test", options.ScreenSize, Window::Kind::Offscreen).Capture(list).SavePng(file);
+  const auto shot = Bitmap::Decode(*ReadFile(file));
+  ASSERT_TRUE(shot);
+  const auto colourAt = [&](int y) { return std::span(&shot->Pixels[shot->Offset(270, y)], 3); };
+  EXPECT_THAT(colourAt(400), ElementsAre(102, 0, 0));
+  EXPECT_THAT(colourAt(480), ElementsAre(255, 0, 255));
+  EXPECT_THAT(colourAt(560), ElementsAre(76, 76, 76));
+  EXPECT_EQ(Texture::FromBytes("<html>not found</html>"), nullptr);
+}
+
+class TextLayoutTest : public RenderTest {
+ protected:
+  static constexpr float kAny = TextLayout::kUnbounded;
+
+  Vec2 Measure(std::string_view text, float width = kAny) {
+    layout.Build(text, style, {width, kAny});
+    return layout.Size();
+  }
+
+  TextLayout layout;
+  TextStyle style;
+};
+
+TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
+  const struct {
+    std::string_view text, room, expected;
+  } cases[] = {
+      {"brave little heroes", "brave little h", "brave little\nheroes"},
+      {"brave   heroes", "heroes", "brave\nheroes"},
+      {"first-clear", "first-cle", "first-\nclear"},
+      {"勇敢的小英雄", "勇敢的小", "勇敢的小\n英雄"},
+      {"勇敢的小，英雄", "勇敢的小", "勇敢的\n小，英雄"},
+      {"勇敢的（小）雄英", "勇敢的小", "勇敢的\n（小）雄\n英"},
+      {"等级12345", "等级1234", "等级\n12345"},
+  };
+  for (const auto& [text, room, expected] : cases) {
+    const Vec2 size = Measure(expected);
+    EXPECT_EQ(Measure(text, Measure(room).x), size) << text;
+    EXPECT_TRUE(layout.Fits()) << text;
+  }
+}
+
+TEST_F(TextLayoutTest, ATextShrinksOnlyAsFarAsItMustAndMay) {
+  const Vec2 full = Measure("Challenge");
+  layout.Build("Challenge", style, full);
+  EXPECT_TRUE(layout.Fits());
+  layout.Build("Challenge", style, {full.x * 0.8f, 500});
+  EXPECT_FALSE(layout.Fits()) << "A word was split.";
+
+  style.MinSize = 24;
+  layout.Build("Challenge", style, {full.x * 0.8f, 500});
+  EXPECT_TRUE(layout.Fits());
+  EXPECT_EQ(layout.FontSize(), 28);
+  layout.Build("Challenge", style, full * 0.5f);
+  EXPECT_FALSE(layout.Fits());
+  EXPECT_EQ(layout.FontSize(), 24);
+}
+
+TEST_F(TextLayoutTest, AMissingGlyphIsABoxAndAnErrorOnlyInOurOwnTexts) {
+  EXPECT_EQ(Measure("\U0001F409"), Measure("□"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("U+1F409")));
+
+  style.IsOutsideInput = true;
+  Measure("\U0001F409 \xff\xc3 \x01\xe4\xb8", 0);
+  layout.Draw(list, {{500, 500}, {0, 0}}, {});
+  EXPECT_EQ(list.Batches().size(), 1u);
+}
+
+TEST_F(TextLayoutTest, AFullGlyphAtlasIsEmptiedWithoutLosingLetters) {
+  struct Label : Drawable {
+    void Draw(DrawList& target) override { Layout->Draw(target, {}, {}); }
+    const TextLayout* Layout;
+  };
+  Build("<Object><Camera/></Object>");
+  auto& label = SceneObject::Create("Label").AddComponent<Label>();
+  label.Object().SetLocalScale(Vec3(1 / kCanvasUnitsPerWorldUnit));
+  label.Layout = &layout;
+  style.Wrap = false;
+  for (style.Size = 200; style.Size < 260; ++style.Size) {
+    Measure("英雄\n勇敢\n金币\n钻石\n等级");
+    DrawScene(list);
+    ASSERT_EQ(list.Batches()[0].Vertices.size(), 40u) << style.Size;
+  }
+}
+
+}  // namespace
+}  // namespace Engine

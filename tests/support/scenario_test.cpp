@@ -1,0 +1,38 @@
+#include "support/scenario_test.h"
+
+#include "drive/objects.h"
+#include "engine/core/strings.h"
+
+namespace Drive {
+
+ScenarioTest::ScenarioTest() {
+  runtime.reset();
+  Reopen();
+}
+
+void ScenarioTest::Reopen() {
+  driver.reset();
+  driver.emplace(options, [this](std::string_view line) { output.append(line).push_back('\n'); });
+}
+
+std::string ScenarioTest::Play(std::string_view script) {
+  output.clear();
+  for (const std::string_view line : Engine::Split(script, '\n')) {
+    try {
+      driver->Run(line);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("{}: {}", Engine::Trim(line), error.what()));
+    }
+  }
+  return output;
+}
+
+bool ScenarioTest::IsShown(std::string_view path) const { return !FindAll(path).empty(); }
+
+std::string ScenarioTest::TextAt(std::string_view path) const {
+  const auto found = FindAll(path);
+  if (found.empty()) throw std::runtime_error(fmt::format("{} is not shown", path));
+  return TextOf(*found.back());
+}
+
+}  // namespace Drive

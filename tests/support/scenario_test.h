@@ -1,0 +1,39 @@
+// The fixture for tests that play the whole game with driver lines. A logged error fails the test unless it is taken.
+//
+//   Play("set Coin 500\nwait 3\ntap Bottom/Task");
+//   EXPECT_TRUE(IsShown("TaskDialog"));
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "drive/driver.h"
+#include "support/engine_test.h"
+
+namespace Drive {
+
+class ScenarioTest : public Engine::EngineTest {
+ protected:
+  ScenarioTest();
+
+  // Runs the lines and returns what they print. One that fails throws, naming the line.
+  std::string Play(std::string_view script);
+
+  // Begins again with `options` on the same data. The game starts with the next line that needs it.
+  void Reopen();
+
+  // `path` is the tail of a path, as for `tap`.
+  bool IsShown(std::string_view path) const;
+  // The texts on and below the last such object. Throws when there is none.
+  std::string TextAt(std::string_view path) const;
+
+  std::optional<Driver> driver;
+
+ private:
+  using EngineTest::RestartEngine;
+  using EngineTest::runtime;
+
+  std::string output;
+};
+
+}  // namespace Drive

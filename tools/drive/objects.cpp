@@ -1,0 +1,106 @@
+#include "drive/objects.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/core/strings.h"
+#include "engine/runtime.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/raycast.h"
+#include "engine/ui/text.h"
+
+namespace Drive {
+namespace {
+
+using namespace Engine;
+
+// Among the active siblings of its name.
+int Ordinal(const SceneObject& object) {
+  int ordinal = 0;
+  for (int i = 0; object.Parent() && &object.Parent()->Child(i) != &object; ++i) {
+    const SceneObject& sibling = object.Parent()->Child(i);
+    ordinal += sibling.IsActive() && sibling.Name() == object.Name();
+  }
+  return ordinal;
+}
+
+std::string PathOf(const SceneObject& object) {
+  const std::string above = object.Parent() ? PathOf(*object.Parent()) + "/" : "";
+  const int ordinal = Ordinal(object);
+  return above + object.Name() + (ordinal > 0 ? fmt::format("[{}]", ordinal) : "");
+}
+
+bool HasName(const SceneObject& object, std::string_view name) {
+  if (const std::size_t bracket = name.rfind('['); bracket != name.npos) {
+    if (name.substr(bracket) != fmt::format("[{}]", Ordinal(object))) return false;
+    name = name.substr(0, bracket);
+  }
+  const std::string_view own = object.Name();
+  return own == name || (own.starts_with(name) && own.substr(name.size()) == "(Clone)");
+}
+
+bool EndsWith(const SceneObject& object, std::string_view tail) {
+  const std::size_t slash = tail.rfind('/');
+  if (!HasName(object, LastPathPart(tail))) return false;
+  return slash == tail.npos || (object.Parent() && EndsWith(*object.Parent(), tail.substr(0, slash)));
+}
+
+void CollectActive(SceneObject& object, bool isUi, std::vector<SceneObject*>& found) {
+  if (!object.IsActive() || object.IsDoomed()) return;
+  isUi = isUi || object.GetComponent<Canvas>();
+  if (isUi) found.push_back(&object);
+  for (const auto& child : object.Children()) CollectActive(*child, isUi, found);
+}
+
+}  // namespace
+
+std::vector<SceneObject*> ActiveUiObjects() {
+  std::vector<SceneObject*> found;
+  for (SceneObject* root : Scenes::Roots()) CollectActive(*root, false, found);
+  return found;
+}
+
+std::vector<SceneObject*> FindAll(std::string_view tail) {
+  auto found = ActiveUiObjects();
+  std::erase_if(found, [&](const SceneObject* object) { return !EndsWith(*object, tail); });
+  return found;
+}
+
+Vec2 FindTapPoint(std::string_view tail) {
+  const auto found = FindAll(tail);
+  if (found.empty()) throw std::runtime_error("there is no such active object");
+  for (SceneObject* object : found) {
+    if (const auto pixel = UncoveredPointOf(*object)) return *pixel;
+  }
+  const SceneObject* cover = TapTargetAt(ScreenCentreOf(*found.back()));
+  throw std::runtime_error(cover ? "it is covered by " + PathOf(*cover) : "nothing takes a tap there");
+}
+
+std::string TextOf(SceneObject& object) {
+  std::string all;
+  for (const Text* text : object.GetComponentsInChildren<Text>()) {
+    if (text->IsRunning() && !text->Value().empty()) all += (all.empty() ? "" : " ") + text->Value();
+  }
+  return all;
+}
+
+std::string Describe(SceneObject& object) {
+  const Rect box = ScreenRectOf(object);
+  const float top = Runtime::Get().ScreenSize().y - box.Max().y;
+  std::string line = fmt::format("{} {} {} {}x{}", PathOf(object), std::lround(box.min.x), std::lround(top),
+                                 std::lround(box.size.x), std::lround(box.size.y));
+  if (const Text* text = object.GetComponent<Text>())
+    line += fmt::format(" \"{}\"", ReplaceAll(text->Value(), "\n", "\\n"));
+  return line;
+}
+
+std::optional<GuidePointer> FindGuidePointer() {
+  for (SceneObject* finger : FindAll("finger")) {
+    if (const auto pixel = UncoveredPointOf(*finger)) return GuidePointer{*pixel, PathOf(*finger)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace Drive

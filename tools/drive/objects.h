@@ -1,0 +1,37 @@
+// The UI as a script sees it: objects by the tail of their path.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace Drive {
+
+// Parents first.
+std::vector<Engine::SceneObject*> ActiveUiObjects();
+
+// The active UI objects whose path ends with `tail`. "(Clone)" may be left out, and "Name[2]" is the third active
+// sibling of that name.
+std::vector<Engine::SceneObject*> FindAll(std::string_view tail);
+
+// Where a tap reaches the first of those that is not covered. Throws, saying why, when there is none.
+Engine::Vec2 FindTapPoint(std::string_view tail);
+
+// The texts shown on and below an object, between spaces.
+std::string TextOf(Engine::SceneObject& object);
+
+// Its path, its rectangle in a screenshot, and its text.
+std::string Describe(Engine::SceneObject& object);
+
+struct GuidePointer {
+  Engine::Vec2 Pixel;
+  std::string TargetPath;
+};
+
+// Where the tutorial wants a tap, once it would take one.
+std::optional<GuidePointer> FindGuidePointer();
+
+}  // namespace Drive
