@@ -2,6 +2,7 @@
 
 #include "client/defines.h"
 #include "engine/core/strings.h"
+#include "engine/ui/text.h"
 #include "framework/localisation/localized_util.h"
 #include "framework/save_store/saved.h"
 
@@ -18,6 +19,7 @@ LanguageEnum ChooseLanguage() {
 
 void Load(LanguageEnum language) {
   Localization::Init(language);
+  Text::SetTranslator([](std::string_view key) { return LocalizedUtil::T(key); });
   for (const char* dictionary : {"BrivoText", "ScriptText", "UIPrefabText"}) LocalizedDict::Ins()->Load(dictionary);
 }
 

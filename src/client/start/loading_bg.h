@@ -1,0 +1,26 @@
+// The loading screen. Its bar is a timed animation, which hides the screen when it is full.
+#pragma once
+
+#include "client/namespaces.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+class Slider;
+}
+
+namespace UI {
+
+class LoadingBG : public Component {
+ public:
+  void Bind(Binder& bind) override;
+
+  // The game scene has loaded.
+  bool isLoadDone = false;
+
+ private:
+  void OnStart() override;
+
+  Handle<Slider> slider;
+};
+
+}  // namespace UI
