@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "client/start/l_string.h"
 #include "engine/assets/binder.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/wall_clock.h"
@@ -86,6 +87,14 @@ TEST_F(ScenarioTest, TheSaveAndTheClockOutliveARestart) {
   Play("wait 2\nskip -3600\nrestart");
   EXPECT_EQ(Play("get Motto"), "Motto=never give up\n");
   EXPECT_EQ(WallClock::LocalNow().ToString(), "2027-01-04T11:00:02");
+}
+
+TEST_F(ScenarioTest, TheLanguageOptionBeatsTheSaveWithoutChangingIt) {
+  options.Language = "zht";
+  Reopen();
+  Play("set lang en");
+  EXPECT_EQ(GameClient::LString::ChooseLanguage(), VorqPlugin::LanguageEnum::zht);
+  EXPECT_EQ(GameClient::LString::ChooseLanguage(), VorqPlugin::LanguageEnum::en) << "after a restart from the settings";
 }
 
 TEST(CommandLineTest, ABadOptionIsOneLineThatNamesIt) {
