@@ -7,12 +7,12 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "client/start/loading_bg.h"
 #include "drive/objects.h"
 #include "drive/samples.h"
 #include "engine/assets/parse.h"
 #include "engine/render/drawable.h"
 #include "engine/render/texture.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/sdl/window.h"
 #include "engine/time/time.h"
@@ -48,6 +48,11 @@ std::vector<Vec2> ParsePoints(std::string_view text, std::size_t count) {
     points.emplace_back(numbers[i], Runtime::Get().ScreenSize().y - numbers[i + 1]);
   }
   return points;
+}
+
+bool IsStartingUp() {
+  const auto* loading = World::Get().Top().GetComponentInChildren<UI::LoadingBG>();
+  return loading && loading->IsRunning();
 }
 
 long ResidentKilobytes() {
@@ -183,11 +188,7 @@ void Driver::Open(Argument path) {
     for (const std::string& screen : ScreenTemplates()) print(screen);
     return;
   }
-  // Screens expect the start-up to be over.
-  if (Scenes::Current() == "Menu") {
-    RunUntil([] { return Scenes::Current() != "Menu"; }, kPatience);
-    RunFrames(kOpeningFrames);
-  }
+  if (!RunUntil([] { return !IsStartingUp(); }, kPatience)) throw std::runtime_error("the game did not start up");
   OpenSample(path);
   RunFrames(kOpeningFrames);
 }
