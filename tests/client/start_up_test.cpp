@@ -90,5 +90,14 @@ TEST_F(StartLanguage, IsTheSavedOneElseTheDevicesElseEnglish) {
   }
 }
 
+TEST_F(StartLanguage, FromTheCommandLineHoldsUntilThePlayerPicksAnother) {
+  WriteSaved("lang", std::string("en"));
+  options.Language = "zh";
+  RestartEngine();
+  EXPECT_EQ(LString::ChooseLanguage(), LanguageEnum::zh);
+  WriteSaved("lang", std::string("zht"));
+  EXPECT_EQ(LString::ChooseLanguage(), LanguageEnum::zht);
+}
+
 }  // namespace
 }  // namespace GameClient

@@ -6,7 +6,7 @@
 
 namespace GameClient::LString {
 
-// The saved language; without one the system's, if the game has it; otherwise English.
+// The command line's or the saved language; without one the system's, if the game has it; otherwise English.
 LanguageEnum ChooseLanguage();
 
 // Makes `language` the current one and loads its three dictionaries.
