@@ -77,6 +77,19 @@ void Pool::DespawnAll(const Asset<Template>& prefab) {
   }
 }
 
+void Pool::DespawnEverything() {
+  for (size_t i = 0; i < prefabToList.size(); ++i) DespawnAll(prefabToList[i].first);
+}
+
+void Pool::Reclaim(SceneObject& ins) {
+  for (const auto& [prefab, list] : prefabToList) {
+    if (std::erase(list->Despawned, &ins) == 0) continue;
+    list->Spawned.push_back(ins);
+    insToList[ins.InstanceId()] = list.get();
+  }
+  ins.NextLife();
+}
+
 void Pool::Clean(bool destroy) {
   const auto destroyEach = [](const auto& instances) {
     for (SceneObject* ins : instances) {

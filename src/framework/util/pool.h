@@ -32,6 +32,10 @@ class Pool : public Component {
   void Despawn(SceneObject* ins);
   void Despawn(SceneObject& ins) { Despawn(&ins); }
   void DespawnAll(const Asset<Template>& prefab);
+  void DespawnEverything();
+
+  // Begins a new life of one particular instance, whether it is out or has come back. It is left as active as it was.
+  void Reclaim(SceneObject& ins);
 
   // Forgets every instance, and destroys them if asked to.
   void Clean(bool destroy);

@@ -1,0 +1,48 @@
+// The rules let any number of figures stand on one spot. This eases their drawings apart, so that each can be seen;
+// nothing that it does changes the outcome of a fight.
+#pragma once
+
+#include <vector>
+
+#include "battle/figures/character.h"
+
+namespace Game {
+
+class GameInfoBase;
+
+// The part of the world in which a battle's figures are drawn.
+struct Stage {
+  // Where a figure is drawn when nobody is in its way.
+  Vec2 Home(Vec3 position) const;
+
+  Rect Bounds;
+  // What lies more than `SqueezeFrom` to either side is drawn closer in, by the factor `Squeeze`.
+  float SqueezeFrom = 0;
+  float Squeeze = 1;
+};
+
+class Crowd {
+ public:
+  // Moves the drawings of the living a little, for one frame.
+  void Spread(const GameInfoBase& battle, float seconds);
+  // Draws whoever is lower on the screen in front.
+  void Sort(const GameInfoBase& battle);
+
+ private:
+  struct Member {
+    Character* figure;
+    Vec2 home;
+    Vec2 place;  // In units of the room that a figure needs, in which its outline is a circle.
+    float radius;
+    float side;  // Where it steps when someone stands on its very spot.
+    Vec2 push{0};
+  };
+
+  void PushApart();
+
+  // Kept between frames for their memory.
+  std::vector<Member> members;
+  std::vector<std::pair<float, Character*>> depths;
+};
+
+}  // namespace Game

@@ -1,0 +1,42 @@
+#include "battle/hud/hud_bar.h"
+
+#include "battle/hud/ui_follow_target.h"
+#include "engine/assets/binder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace Game {
+namespace {
+
+constexpr Vec3 kFirstOffset{0, 0.7f, 0};
+constexpr float kTrailShare = 0.05f;  // Of the gap, in each frame.
+
+}  // namespace
+
+void HUDBar::Bind(Binder& bind) {
+  bind.Field("imgHP", imgHP);
+  bind.Field("imgBack", imgBack);
+  bind.Field("txtLevel", txtLevel);
+  bind.Field("txtName", txtName);
+  uiFollowTarget = Object().Require<UI::UIFollowTarget>();
+}
+
+void HUDBar::Init(const SceneObject& target, int level, float fill, const std::string& name) {
+  JoinHUD();
+  UI::UIFollowTarget::SetToUIPos(target, Object(), kFirstOffset);
+  uiFollowTarget->Target = target;
+  TargetHpFillAmount = imgHP->FillAmount = imgBack->FillAmount = fill;
+  txtLevel->SetText(level);
+  txtName->SetText(name);
+}
+
+void HUDBar::SetHeight(float height) { uiFollowTarget->OffSet.y = height - UI::UIFollowTarget::kHeight; }
+
+void HUDBar::OnUpdate() {
+  imgHP->FillAmount = Clamp01(TargetHpFillAmount);
+  imgBack->FillAmount = Lerp(imgBack->FillAmount, imgHP->FillAmount, kTrailShare);
+}
+
+const ComponentType<HUDBar> kHUDBar("HUDBar");
+
+}  // namespace Game

@@ -1,0 +1,38 @@
+// The health bar over a figure, with a paler fill that trails behind each change.
+#pragma once
+
+#include <string>
+
+#include "battle/hud/hud_widget.h"
+
+namespace Engine {
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace UI {
+class UIFollowTarget;
+}
+
+namespace Game {
+
+class HUDBar : public HUDWidget {
+ public:
+  void Bind(Binder& bind) override;
+
+  void Init(const SceneObject& target, int level, float fill, const std::string& name);
+  void UpdateInfo(float fill) { TargetHpFillAmount = fill; }
+  // In world units above the target.
+  void SetHeight(float height);
+
+  float TargetHpFillAmount = 1;
+
+ private:
+  void OnUpdate() override;
+
+  Handle<Image> imgHP, imgBack;
+  Handle<Text> txtLevel, txtName;
+  Handle<UI::UIFollowTarget> uiFollowTarget;
+};
+
+}  // namespace Game

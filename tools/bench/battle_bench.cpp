@@ -1,0 +1,107 @@
+#include "battle/figures/components.h"
+#include "battle/game_info_timed.h"
+#include "battle/game_manager.h"
+#include "battle/maps/map_manager.h"
+#include "bench/bench.h"
+#include "client/client.h"
+#include "client/heroes/game_module.h"
+#include "drive/driver.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/world.h"
+
+namespace Bench {
+namespace {
+
+using namespace Game;
+
+// The whole game, main board and all, with six heroes in the idle battle.
+struct FullTeam : Setting {
+  FullTeam() {
+    driver.Run("wait 6");
+    GameModule& heroes = *Client::Ins()->Game;
+    for (const int id : {2001, 3001, 4002, 5001}) heroes.BattleTeam.AddMember(heroes.AddHero(id, false));
+    heroes.SetNowHookMapID(heroes.MaxMapID);
+    GameManager::Ins()->CreateGame(GameMode::Normal);
+  }
+
+  Drive::Driver driver{Options, [](std::string_view) {}};
+};
+
+void IdleFight(benchmark::State& state) {
+  FullTeam game;
+  MeasureFrames(state, [] { Runtime::Get().Step(kFrame); });
+  state.counters["times_real_time"] = benchmark::Counter(kFrame, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(IdleFight)->Unit(benchmark::kMicrosecond);
+
+// The highest counts in the first and in the second of two hours.
+void TwoHoursOfWaves(benchmark::State& state) {
+  constexpr int kSecondsPerHour = 3600;
+  FullTeam game;
+  for (auto _ : state) {
+    for (const std::string hour : {"_1", "_2"}) {
+      const auto note = [&](const char* name, double count) {
+        double& highest = state.counters[name + hour];
+        highest = std::max(highest, count);
+      };
+      for (int second = 0; second < kSecondsPerHour; ++second) {
+        game.driver.RunFrames(Drive::Driver::kFramesPerSecond);
+        note("objects", World::Get().ObjectCount());
+        note("routines", Routines::Count());
+        note("tweens", Tweens::Count());
+      }
+    }
+  }
+}
+BENCHMARK(TwoHoursOfWaves)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Two sides of heroes with their skills, who start on one spot and whom nothing kills.
+class EndlessFight : public GameInfoTimed {
+ public:
+  explicit EndlessFight(int perSide) : GameInfoTimed(0), perSide(perSide) {}
+
+  void Init() override {
+    GameInfoTimed::Init();
+    SpawnHeros(Side(0));
+    SpawnEnemyFigures(Side(2));
+    MapManager::Ins()->ShowPVPMap();
+    for (Character* figure : AllCharacters) {
+      SendIn(*figure);
+      figure->health->HP = figure->health->MaxHP = 100'000'000;
+    }
+  }
+
+ private:
+  void OnEnd(bool /*isWin*/) override {}
+
+  // Goes round the professions, and then the elements.
+  HeroList Side(int firstElement) const {
+    HeroList side;
+    for (int i = 0; i < perSide; ++i) {
+      const int id = 1001 + i % 5 * 1000 + (firstElement + i / 5) % 5;
+      side.push_back(std::make_shared<HeroInfo>(10, Client::Ins()->Game->HeroDatas[id]));
+    }
+    return side;
+  }
+
+  int perSide;
+};
+
+void FightWithSkills(benchmark::State& state) {
+  FullTeam game;
+  GameManager::Register(GameMode::MazeBoss, [&] { return std::make_unique<EndlessFight>(state.range()); });
+  GameManager::Ins()->CreateGame(GameMode::MazeBoss);
+  DrawList list;
+  size_t mostDrawCalls = 0;
+  MeasureFrames(state, [&] {
+    Runtime::Get().Step(kFrame);
+    DrawScene(list);
+    mostDrawCalls = std::max(mostDrawCalls, list.Batches().size());
+  });
+  state.counters["most_draw_calls"] = mostDrawCalls;
+}
+// Twenty seconds, which is two rounds of skills.
+BENCHMARK(FightWithSkills)->Arg(6)->Arg(50)->Arg(200)->Arg(500)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Bench
