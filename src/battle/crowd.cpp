@@ -9,11 +9,23 @@
 namespace Game {
 namespace {
 
-constexpr Vec2 kRoom{1.9f, 1.7f};  // World units between two figures that do not hide each other.
-constexpr float kRadius = 0.5f;
-constexpr float kBossRadius = 0.85f;
+constexpr Vec2 kRoom{2.5f, 2.6f};      // World units between two figures of full size that do not hide each other.
+constexpr float kAreaAtFullSize = 10;  // With less of the stage for each, figures are drawn smaller.
+constexpr float kSmallestScale = 0.7f;
+
+struct Build {
+  float scale;
+  float radius;  // These two in units of kRoom.
+  float lift;    // A tall figure hides more of what stands behind it.
+  float margin;  // From the sides of the stage, in world units.
+};
+constexpr Build kOrdinary{1, 0.5f, 0, 0};
+constexpr Build kBoss{0.85f, 0.95f, 0.3f, 1.1f};
+
+constexpr float kFoeReach = 1.25f;  // Opponents leave room for their weapons, and would rather stand side by side.
+constexpr Vec2 kFoeShove{1.6f, 0.4f};
 constexpr float kStiffness = 9;  // Speed for each unit of overlap.
-constexpr float kHoming = 0.7f;  // Speed for each unit away from home.
+constexpr float kHoming = 0.6f;  // Speed for each unit away from home.
 constexpr float kTopSpeed = 3.5f;
 constexpr float kLongestStep = 1.0f / 30;  // Longer ones would make the crowd shiver.
 constexpr float kGoldenAngle = 2.39996f;
@@ -28,17 +40,23 @@ Vec2 Stage::Home(Vec3 position) const {
 
 void Crowd::Spread(const GameInfoBase& battle, float seconds) {
   const Stage stage = battle.DrawnStage();
-  // Too many for the stage stand closer together.
-  const float capacity = stage.Bounds.size.x * stage.Bounds.size.y / (kRoom.x * kRoom.y);
-  const Vec2 room = kRoom * std::min(std::sqrt(capacity / battle.AllCharacters.size()), 1.0f);
+  const float areaForEach = stage.Bounds.size.x * stage.Bounds.size.y / battle.AllCharacters.size();
+  const float scale = std::clamp(std::sqrt(areaForEach / kAreaAtFullSize), kSmallestScale, 1.0f);
+  // Too many for the stage, even when drawn small, stand closer together.
+  const Vec2 room = kRoom * std::min(std::sqrt(areaForEach / (kRoom.x * kRoom.y)), scale);
 
   members.clear();
   for (Character* figure : battle.AllCharacters) {
     if (!figure->health->IsAlive()) continue;
+    const Build& build = figure->HeroInfo->Data->ProfessionType == ProfessionType::Boss ? kBoss : kOrdinary;
     const Vec2 home = stage.Home(figure->Position());
-    const bool isBoss = figure->HeroInfo->Data->ProfessionType == ProfessionType::Boss;
-    members.push_back({figure, home, (home + figure->CrowdOffset) / room, isBoss ? kBossRadius : kRadius,
-                       figure->MyTeam == &battle.MyTeam ? -1.0f : 1.0f});
+    figure->SetDrawnScale(scale * build.scale);
+    members.push_back({.figure = figure,
+                       .home = home,
+                       .place = (home + figure->CrowdOffset) / room + Vec2{0, build.lift},
+                       .radius = build.radius,
+                       .margin = {build.margin, 0},
+                       .side = figure->MyTeam == &battle.MyTeam ? -1.0f : 1.0f});
   }
   PushApart();
 
@@ -46,7 +64,8 @@ void Crowd::Spread(const GameInfoBase& battle, float seconds) {
     Vec2& offset = member.figure->CrowdOffset;
     const Vec2 velocity = member.push * room * kStiffness - offset * kHoming;
     offset += velocity * (kTopSpeed / std::max(Length(velocity), kTopSpeed) * std::min(seconds, kLongestStep));
-    const Vec2 drawn = glm::clamp(member.home + offset, stage.Bounds.min, stage.Bounds.Max());
+    const Vec2 drawn =
+        glm::clamp(member.home + offset, stage.Bounds.min + member.margin, stage.Bounds.Max() - member.margin);
     offset = drawn - member.home;
     member.figure->SetDrawnOffset(drawn - Vec2(member.figure->Position()));
   }
@@ -58,13 +77,15 @@ void Crowd::PushApart() {
     for (size_t j = i + 1; j < members.size(); ++j) {
       Member& b = members[j];
       const Vec2 apart = b.place - a.place;
-      const float reach = a.radius + b.radius;
+      const bool areFoes = a.side != b.side;
+      const float reach = (a.radius + b.radius) * (areFoes ? kFoeReach : 1);
       if (SquaredLength(apart) >= reach * reach) continue;
       const float distance = Length(apart);
       const Vec2 away = distance > 0 ? apart / distance
                                      : Vec2{std::cos(kGoldenAngle * j) + b.side - a.side, std::sin(kGoldenAngle * j)};
-      a.push -= away * (reach - distance) * b.radius;
-      b.push += away * (reach - distance) * a.radius;
+      const Vec2 shove = away * (reach - distance) * (areFoes ? kFoeShove : Vec2{1});
+      a.push -= shove * b.radius;
+      b.push += shove * a.radius;
     }
   }
 }

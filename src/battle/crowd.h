@@ -34,6 +34,7 @@ class Crowd {
     Vec2 home;
     Vec2 place;  // In units of the room that a figure needs, in which its outline is a circle.
     float radius;
+    Vec2 margin;
     float side;  // Where it steps when someone stands on its very spot.
     Vec2 push{0};
   };

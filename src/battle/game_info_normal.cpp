@@ -43,7 +43,7 @@ void GameInfoNormal::OnGameExit() {
 
 // Between the chapter's road and the buttons. The entrances reach beyond the edges of the screen.
 Stage GameInfoNormal::DrawnStage() const {
-  return {.Bounds = Rect::Between({-5.7f, -8.7f}, {5.7f, -3.6f}), .SqueezeFrom = 3.5f, .Squeeze = 0.45f};
+  return {.Bounds = Rect::Between({-5.5f, -8.9f}, {5.5f, -4.3f}), .SqueezeFrom = 3.5f, .Squeeze = 0.45f};
 }
 
 void GameInfoNormal::InitHeros() {

@@ -3,6 +3,7 @@
 #include "battle/figures/components.h"
 #include "battle/game_info_base.h"
 #include "battle/game_manager.h"
+#include "battle/hud/hud_bar.h"
 #include "battle/skills/skill_affect_base.h"
 #include "client/heroes/hero_info.h"
 #include "engine/animation/skeleton.h"
@@ -25,6 +26,7 @@ void Character::BeginLife() {
   SkillAffectBuffs.clear();
   CrowdOffset = Vec2{0};
   SetDrawnOffset(Vec2{0});
+  SetDrawnScale(1);
   for (CharacterCom* component : CharacterComs) component->OnBeginLife();
 }
 
@@ -51,6 +53,12 @@ void Character::AddBuff(SkillAffectBase& buff) { SkillAffectBuffs.push_back(buff
 GameTeam& Character::OppositeTeam() const {
   const Handle<GameInfoBase> battle = GameManager::GameInfo();
   return MyTeam == &battle->MyTeam ? battle->EnemyTeam : battle->MyTeam;
+}
+
+void Character::SetDrawnScale(float scale) {
+  if (scale == DrawnScale()) return;
+  body->SetLocalScale({scale, scale, 1});
+  if (HUDBar* bar = health->HudBar()) bar->SetHeight(animation->HeadHeight());
 }
 
 void Character::SetSpriteOrderIndex(int index) { animation->animatiorController->SortingOrder = index; }

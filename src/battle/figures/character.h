@@ -63,6 +63,8 @@ class Character : public Component {
   Vec3 DrawnPosition() const { return body->Position(); }
   Vec2 DrawnOffset() const { return body->LocalPosition(); }
   void SetDrawnOffset(Vec2 offset) { body->SetLocalPosition({offset, 0}); }
+  float DrawnScale() const { return body->LocalScale().y; }
+  void SetDrawnScale(float scale);
 
   void SetSpriteOrderIndex(int index);
 

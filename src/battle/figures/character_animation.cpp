@@ -103,7 +103,7 @@ void CharacterAnimation::SetSorting(SortingLayer layer, int order) {
 int CharacterAnimation::SortingOrder() const { return animatiorController->SortingOrder; }
 
 float CharacterAnimation::HeadHeight() const {
-  return kFeetOffset.y + animatiorController->Height() * kSkeletonScale.y;
+  return (kFeetOffset.y + animatiorController->Height() * kSkeletonScale.y) * c->DrawnScale();
 }
 
 const ComponentType<CharacterAnimation> kCharacterAnimation("CharacterAnimation");

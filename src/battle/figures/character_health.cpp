@@ -10,7 +10,7 @@
 #include "client/util/saturate.h"
 #include "client/util/utility.h"
 #include "engine/animation/skeleton.h"
-#include "engine/assets/component_type.h"
+#include "engine/assets/binder.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kIdleHitsToKill = 6;
 constexpr float kFlashTime = 0.1f;  // Each way.
-constexpr Color kFlashColor{1, 0, 0, 1};
 constexpr Vec3 kHitOffset{0.5f};
 constexpr float kHitScatter = 0.2f;
 
@@ -46,6 +45,8 @@ const Asset<Template>& BarOf(ProfessionType profession) {
 
 }  // namespace
 
+void CharacterHealth::Bind(Binder& bind) { bind.Field("flashColor", flashColor); }
+
 void CharacterHealth::OnCreate() {
   CharacterCom::OnCreate();
   sprBodyColor = c->animation->animatiorController->Color;
@@ -69,7 +70,7 @@ void CharacterHealth::OnApplyHeroInfo(const HeroPtr& heroInfo, bool /*applyInten
 }
 
 void CharacterHealth::SpawnHUDBar() {
-  hudBar = GameManager::Ins()->HUDPool->Spawn(BarOf(Info->Data->ProfessionType)).Require<HUDBar>();
+  hudBar = HUDWidget::Spawn(BarOf(Info->Data->ProfessionType)).Require<HUDBar>();
   hudBar->SetHeight(c->animation->HeadHeight());
 }
 
@@ -122,7 +123,7 @@ void CharacterHealth::SpawnHitEff(Character& maker) {
 void CharacterHealth::Flash() {
   Skeleton& body = *c->animation->animatiorController;
   flash = Tweens::Sequence(body)
-              .Append(Tweens::Field(body, body.Color, kFlashColor, kFlashTime))
+              .Append(Tweens::Field(body, body.Color, flashColor, kFlashTime))
               .Append(Tweens::Field(body, body.Color, sprBodyColor, kFlashTime));
 }
 
@@ -132,7 +133,7 @@ void CharacterHealth::ShowDamageHUD(DamageType damageType, int damage) {
 }
 
 void CharacterHealth::SpawnHUDText(const Asset<Template>& goHUD, const std::string& str) {
-  GameManager::Ins()->HUDPool->Spawn(goHUD).Require<HUDText>().Init(c->Body(), str);
+  HUDWidget::Spawn(goHUD).Require<HUDText>().Init(c->Body(), str);
 }
 
 void CharacterHealth::Death() {

@@ -20,6 +20,7 @@ class HUDBar;
 
 class CharacterHealth : public CharacterCom {
  public:
+  void Bind(Binder& bind) override;
   void OnBeginLife() override;
   void OnApplyHeroInfo(const HeroPtr& heroInfo, bool applyIntensity) override;
 
@@ -71,6 +72,7 @@ class CharacterHealth : public CharacterCom {
 
   Handle<HUDBar> hudBar;
   Color sprBodyColor;
+  Color flashColor{1, 0, 0, 1};
   Tween flash;
   bool hasLeft = false;
 };

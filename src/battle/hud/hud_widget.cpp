@@ -4,8 +4,17 @@
 #include "client/start/mod_menu.h"
 
 namespace Game {
+namespace {
 
-void HUDWidget::JoinHUD() { Join(UI::ModMenu::Ins() ? UI::ModMenu::Ins()->goHUDRoot : nullptr); }
+SceneObject* HUDRoot() { return UI::ModMenu::Ins() ? UI::ModMenu::Ins()->goHUDRoot : nullptr; }
+
+}  // namespace
+
+SceneObject& HUDWidget::Spawn(const Asset<Template>& prefab) {
+  return GameManager::Ins()->HUDPool->Spawn(prefab, Vec3{0}, Vec3{0}, HUDRoot());
+}
+
+void HUDWidget::JoinHUD() { Join(HUDRoot()); }
 void HUDWidget::JoinTips() { JoinHUD(); }
 
 void HUDWidget::Join(SceneObject* root) {

@@ -2,7 +2,6 @@
 
 #include "battle/battle_assets.h"
 #include "battle/figures/character_attack.h"
-#include "battle/game_manager.h"
 #include "battle/hud/hud_text.h"
 #include "battle/skills/skill_base.h"
 #include "client/heroes/hero_info.h"
@@ -44,7 +43,7 @@ void Skill::Spawn() {
 }
 
 void Skill::SpawnHUDTextSkill(const SceneObject& trs, ProfessionType type, const std::string& str) {
-  GameManager::Ins()->HUDPool->Spawn(BattleAssets::Get().goHUDText_Skill).Require<HUDTextSkill>().Init(trs, type, str);
+  HUDWidget::Spawn(BattleAssets::Get().goHUDText_Skill).Require<HUDTextSkill>().Init(trs, type, str);
 }
 
 void SkillSlot::Init(Character* attacker, Character* attackTarget) {
