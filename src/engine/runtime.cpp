@@ -3,6 +3,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/audio/audio.h"
+#include "engine/bridge/bridge.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
@@ -64,6 +66,7 @@ void Runtime::Step(double seconds) {
   World& world = World::Get();
 
   // What has come from outside: input, web replies, answers of the host.
+  Bridge::Poll();
   // A pinned clock may be stepped faster than any server can answer, so it waits for the network.
   WebRequest::Poll(options.UnixTime ? kFrameMilliseconds : 0);
   Input::Dispatch();
@@ -89,6 +92,7 @@ void Runtime::Step(double seconds) {
 
 void Runtime::SetPaused(bool isPaused) {
   if (std::exchange(paused, isPaused) == isPaused) return;
+  AudioDevice::Get().SetPaused(paused);
   World::Get().NotifyPause(paused);
   Preferences::Commit();
 }

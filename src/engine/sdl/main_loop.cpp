@@ -10,6 +10,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/runtime.h"
+#include "engine/sdl/speakers.h"
 #include "engine/sdl/window.h"
 #include "engine/sdl/window_input.h"
 
@@ -29,6 +30,7 @@ bool IsOutOfSight(const Window& window) {
 
 void RunMainLoop(Runtime& runtime, Window& window) {
   SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  AudioDevice::Install(OpenSpeakers());
   WindowInput input(window);
   DrawList list;
   Clock::time_point lastStep = Clock::now();

@@ -1,0 +1,89 @@
+#include "engine/sdl/speakers.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/sdl/owned.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kVoices = 24;
+// A clip started again sooner than this would only be the same sound louder: six blows in one frame are heard as one.
+constexpr Uint64 kShortestRepeatMs = 40;
+
+SDL_RWops* Stream(const AudioClip& clip) {
+  return SDL_RWFromConstMem(clip.Bytes.data(), static_cast<int>(clip.Bytes.size()));
+}
+
+int MixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+
+class Speakers : public AudioDevice {
+ public:
+  Speakers() { Mix_AllocateChannels(kVoices); }
+
+  ~Speakers() override {
+    music.reset();
+    effects.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void PlayOnce(const Asset<AudioClip>& clip, float volume) override {
+    const auto [entry, isNew] = effects.try_emplace(clip);
+    Effect& effect = entry->second;
+    if (isNew) effect.samples.reset(Checked(Mix_LoadWAV_RW(Stream(*clip), SDL_TRUE), *clip));
+    const Uint64 now = SDL_GetTicks64();
+    const int voice = Mix_GroupAvailable(-1);
+    if (!effect.samples || now < effect.notBefore || voice < 0) return;
+    effect.notBefore = now + kShortestRepeatMs;
+    Mix_Volume(voice, MixerVolume(volume));
+    Mix_PlayChannel(voice, effect.samples.get(), 0);
+  }
+
+  void PlayLoop(const Asset<AudioClip>& clip) override {
+    music.reset();
+    musicClip = clip;
+    if (clip) music.reset(Checked(Mix_LoadMUS_RW(Stream(*clip), SDL_TRUE), *clip));
+    constexpr int kForever = -1;
+    constexpr int kFadeInMs = 400;
+    if (music) Mix_FadeInMusic(music.get(), kForever, kFadeInMs);
+  }
+
+  void SetLoopVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
+
+  void SetPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+
+ private:
+  struct Effect {
+    Owned<Mix_Chunk, Mix_FreeChunk> samples;
+    Uint64 notBefore = 0;
+  };
+
+  template <class Sound>
+  static Sound* Checked(Sound* sound, const AudioClip& clip) {
+    if (!sound) Log::Error("{} cannot be played: {}", clip.Path, Mix_GetError());
+    return sound;
+  }
+
+  std::map<Asset<AudioClip>, Effect> effects;
+  Asset<AudioClip> musicClip;  // The music is unpacked from its bytes as it plays.
+  Owned<Mix_Music, Mix_FreeMusic> music;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenSpeakers() {
+  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) == 0) return std::make_unique<Speakers>();
+  Log::Info("No sound: {}", Mix_GetError());
+  return std::make_unique<AudioDevice>();
+}
+
+}  // namespace Engine
