@@ -6,6 +6,7 @@
 #include "battle/game_manager.h"
 #include "battle/hud/hud_bar.h"
 #include "battle/hud/hud_text.h"
+#include "client/audio/audio_manager.h"
 #include "client/heroes/hero_info.h"
 #include "client/util/saturate.h"
 #include "client/util/utility.h"
@@ -109,6 +110,7 @@ void CharacterHealth::Cure(int hp) {
 }
 
 void CharacterHealth::MiscEff(Character& maker) {
+  UI::AudioManager::PlaySfx(Utility::audio_Hit);
   SpawnHitEff(maker);
   RefreshHUDBar();
 }

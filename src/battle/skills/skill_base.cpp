@@ -4,6 +4,7 @@
 #include "battle/game_manager.h"
 #include "battle/skills/auto_despawn.h"
 #include "battle/skills/skill_effect.h"
+#include "client/audio/audio_manager.h"
 #include "engine/assets/binder.h"
 
 namespace Game {
@@ -50,7 +51,7 @@ void SkillBase::Despawn() {
   if (pool.IsSpawned(Object())) pool.Despawn(Object());
 }
 
-void SkillBase::PlaySfx() const {}
+void SkillBase::PlaySfx() const { UI::AudioManager::PlaySfx("Audio/" + std::to_string(AudioID)); }
 
 void SkillBase::SpawnDizzEffect(const Character& character, float time) const {
   ShowMarker(goDizzEffect, character, time);
