@@ -2,11 +2,13 @@
 
 #include "app/modules.h"
 #include "battle/game_manager.h"
+#include "client/tips/common_tip.h"
 
 namespace App {
 
 void Wire() {
   WireModules();
+  GameClient::TipDisplay::Install<UI::CommonTip::Display>();
   GameClient::ClientBattles::Install<Game::DirectedBattles>();
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "client/namespaces.h"
-#include "engine/scene/component.h"
+#include "framework/ui_stack/ui_behaviour.h"
 
 namespace Engine {
 class Slider;
@@ -10,7 +10,7 @@ class Slider;
 
 namespace UI {
 
-class LoadingBG : public Component {
+class LoadingBG : public UIBehaviour {
  public:
   void Bind(Binder& bind) override;
 

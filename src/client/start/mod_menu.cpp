@@ -27,13 +27,13 @@ struct LastPassedCheck {
 }  // namespace
 
 void ModMenu::Bind(Binder& bind) {
-  Singleton::Bind(bind);
+  UIMod::Bind(bind);
   bind.Field("goHUDRoot", goHUDRoot);
   bind.Field("goBg", goBg);
 }
 
 void ModMenu::OnCreate() {
-  Singleton::OnCreate();
+  UIMod::OnCreate();
   SceneObject* root = &Object();
   while (root->Parent()) root = root->Parent();
   Scenes::KeepAcrossLoads(*root);
@@ -52,7 +52,7 @@ void ModMenu::OnStart() {
 }
 
 void ModMenu::OnDestroy() {
-  Singleton::OnDestroy();
+  UIMod::OnDestroy();
   LocalizedDict::Ins()->UnLoad();
 }
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "client/namespaces.h"
+#include "framework/ui_stack/ui_mod.h"
 #include "framework/update/update_manager.h"
-#include "framework/util/singleton.h"
 
 namespace UI {
 
 class LoadingBG;
 
-class ModMenu : public Singleton<ModMenu>, public IUpdateListener {
+class ModMenu : public UIMod<ModMenu>, public IUpdateListener {
  public:
   void Bind(Binder& bind) override;
 
