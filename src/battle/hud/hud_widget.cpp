@@ -2,6 +2,7 @@
 
 #include "battle/game_manager.h"
 #include "client/start/mod_menu.h"
+#include "client/tips/mod_tip.h"
 
 namespace Game {
 namespace {
@@ -15,7 +16,7 @@ SceneObject& HUDWidget::Spawn(const Asset<Template>& prefab) {
 }
 
 void HUDWidget::JoinHUD() { Join(HUDRoot()); }
-void HUDWidget::JoinTips() { JoinHUD(); }
+void HUDWidget::JoinTips() { Join(UI::ModTip::Ins() ? &UI::ModTip::Ins()->Object() : nullptr); }
 
 void HUDWidget::Join(SceneObject* root) {
   if (root) Object().SetParent(root);
