@@ -9,6 +9,15 @@
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
 #include "client/skills/skill_module.h"
+#include "host/desktop_host.h"
+#include "modes/word_filter/word_filter_module.h"
+#include "platform/account/login_module.h"
+#include "platform/adverts/ads_module.h"
+#include "platform/analytics/analytcs_module.h"
+#include "platform/native/native_module.h"
+#include "platform/notifications/notification_module.h"
+#include "platform/platform.h"
+#include "platform/purchases/iap_module.h"
 
 namespace App {
 namespace {
@@ -19,18 +28,29 @@ using namespace GameClient;
 // skill module reads a table that the hero module loads.
 class GameModules : public ClientModules {
   void AddModules(Client& client) override {
+    client.AddModule(client.Native);
     client.AddModule(client.Event);
+    client.AddModule(client.Ads);
+    client.AddModule(client.Analytcs);
+    client.AddModule(client.Login);
+    client.AddModule(client.IAP);
+    client.AddModule(client.Notification);
     client.AddModule(client.Equip);
     client.AddModule(client.Game);
     client.AddModule(client.Skill);
     client.AddModule(client.Bag);
     client.AddModule(client.Player);
     client.AddModule(client.Fetter);
+    client.AddModule(client.WordFilter);
   }
 };
 
 }  // namespace
 
-void WireModules() { ClientModules::Install<GameModules>(); }
+void WireModules() {
+  Host::DesktopHost::Install();
+  InstallPlatform();
+  ClientModules::Install<GameModules>();
+}
 
 }  // namespace App

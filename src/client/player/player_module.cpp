@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "client/audio/audio_manager.h"
 #include "client/client_ports.h"
 #include "client/tips/show_tip.h"
 #include "client/util/s_utility.h"
@@ -128,10 +129,14 @@ void PlayerModule::ShowVideo(std::function<void(bool)> onDone) {
     if (onDone) onDone(false);
     return;
   }
+  const auto onStart = [] {
+    if (const auto audio = UI::AudioManager::Ins()) audio->VideoPlayStart();
+  };
   const auto onFinish = [this, onDone = std::move(onDone)](bool watched) {
+    if (const auto audio = UI::AudioManager::Ins()) audio->VideoPlayCancel();
     if (onDone) CallAfter(*this, 0, std::bind_front(onDone, watched));
   };
-  adverts.ShowVideo("defaule", {{}, Guarded(*this, onFinish)});
+  adverts.ShowVideo("defaule", {onStart, Guarded(*this, onFinish)});
 }
 
 int64_t PlayerModule::OfflineTime() const { return ReadSaved<int64_t>(kOfflineKey, 0); }

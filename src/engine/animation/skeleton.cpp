@@ -24,6 +24,7 @@ void Skeleton::Bind(Binder& bind) {
   Drawable::Bind(bind);
   if (!bind.Field("figure", figure)) bind.Element().Fail("needs figure");
   bind.Field("color", Color);
+  bind.Field("animation", firstAnimation);
 }
 
 bool Skeleton::FadeIn(std::string_view name, float seconds, int plays) {
@@ -53,7 +54,7 @@ bool Skeleton::HasPlayedThrough() const { return !current.Clip || current.Time >
 void Skeleton::OnCreate() { loopOffset = CosmeticRandom().Value(); }
 
 void Skeleton::OnEnable() {
-  if (!current.Clip) Play("idle");
+  if (!current.Clip) Play(firstAnimation);
 }
 
 // A pooled figure must not begin its next life by getting up from its last death.

@@ -3,9 +3,10 @@
 //   <Skeleton figure="Figures/Hero1001" sortingLayer="Character"/>
 //
 // A frame only moves the clock on; the pose is worked out when the figure is drawn. A figure that has an "idle" plays
-// it whenever it is switched on with nothing else to play.
+// it whenever it is switched on with nothing else to play; animation="move" names another.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/animation/skeleton_data.h"
@@ -66,6 +67,7 @@ class Skeleton : public Drawable {
   SkeletonData::Pose PoseOf(const Playback& playback) const;
 
   Asset<SkeletonData> figure;
+  std::string firstAnimation = "idle";
   Playback current;
   Playback fadingOut;  // Stands still at the moment it was replaced.
   float fadeLength = 0;

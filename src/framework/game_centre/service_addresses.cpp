@@ -19,6 +19,7 @@ ServiceAddresses::ServiceAddresses() {
   };
   GameCentre = root("GameCentre");
   Account = root("Account");
+  UserCentre = root("UserCentre");
   Adverts = root("Adverts");
 }
 

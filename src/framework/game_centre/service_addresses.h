@@ -14,6 +14,7 @@ struct ServiceAddresses {
 
   std::string GameCentre;
   std::string Account;
+  std::string UserCentre;
   std::string Adverts;
 };
 

@@ -15,7 +15,7 @@ class VorqGamePayOrder {
  public:
   // Gets the host's result, or nothing when no order could be created.
   using PayCallback = std::function<void(const std::optional<JObject>&)>;
-  using NativePayFunc = std::function<void(const JObject& order, std::function<void(const JObject&)> done)>;
+  using NativePayFunc = std::function<void(const JObject& order, PayCallback done)>;
 
   // Throws JInvalidTypeException when a required member is missing or of the wrong kind.
   explicit VorqGamePayOrder(const JObject& data);

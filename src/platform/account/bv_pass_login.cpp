@@ -1,0 +1,147 @@
+#include "platform/account/bv_pass_login.h"
+
+#include "client/client.h"
+#include "client/tips/show_tip.h"
+#include "engine/core/log.h"
+#include "engine/core/utf8.h"
+#include "engine/net/url_opener.h"
+#include "framework/game_centre/service_addresses.h"
+#include "framework/update/http_manager.h"
+#include "platform/native/native_module.h"
+#include "platform/platform_screens.h"
+
+namespace GameClient {
+namespace {
+
+std::string Address(std::string_view page) {
+  return ServiceAddresses::Get().Account + "/ucenter/user/" + std::string(page);
+}
+
+std::string UserCenterAddress(const JObject& data) {
+  return ServiceAddresses::Get().UserCentre + "/user/my.html?data=" + PercentEncode(data.ToString());
+}
+
+void Post(std::string_view operation, const WebFields& form, HttpManager::OnResponse onResponse) {
+  HttpManager::SimplePost(Address(operation), form, Guarded(*Client::Ins(), std::move(onResponse)));
+}
+
+template <class... Args>
+void Trace(fmt::format_string<Args...> format, Args&&... args) {
+  if (Client::Ins()->Config.Log) Log::Info("[BVPass] {}", fmt::format(format, std::forward<Args>(args)...));
+}
+
+std::string Masked(std::string_view text) { return std::string(Utf8::Length(text), '*'); }
+
+void BlankSecrets(const JToken& node) {
+  for (const JToken& child : node.OptCollection()) BlankSecrets(child);
+  if (!node.IsObject()) return;
+  for (const char* secret : {"password", "token", "cardname", "cardid"}) {
+    if (node[secret].IsValid()) node.AsObject().Set(secret, "");
+  }
+}
+
+JObject WithoutSecrets(const JObject& json) {
+  JObject copy = json.Copy();
+  BlankSecrets(copy);
+  return copy;
+}
+
+bool IsSuccess(const JObject& reply) { return reply["code"].OptInt(-1) == 0; }
+
+}  // namespace
+
+BVPassLogin& BVPassLogin::Get() { return PerRun<BVPassLogin>(); }
+
+void BVPassLogin::QuickLogin(HostCallback cb) {
+  Trace("QuickLogin: {}", DescribeClient());
+  PlatformScreens::Get().ShowWait();
+  RequestLogin("login_with_visitor", {}, std::move(cb));
+}
+
+void BVPassLogin::Login(const std::string& username, const std::string& password, HostCallback cb) {
+  Trace("Login: {} Username={}", DescribeClient(), username);
+  RequestLogin("login_with_username", {{"username", username}, {"pwd", password}}, std::move(cb));
+}
+
+void BVPassLogin::Register(const std::string& username, const std::string& password, HostCallback cb) {
+  Trace("Register: {} Username={}", DescribeClient(), username);
+  PlatformScreens::Get().ShowWait();
+  RequestLogin("register_with_username", {{"username", username}, {"pwd", password}}, std::move(cb));
+}
+
+void BVPassLogin::AutoLogin(HostCallback cb) {
+  if (Username.Get().empty() || Password.Get().empty()) return cb(std::nullopt);
+  Login(Username, Password, std::move(cb));
+}
+
+std::string BVPassLogin::DescribeClient() const {
+  return fmt::format("AppID={} Device={} Version={}", AppID, NativeModule::GetDeviceID(), BVPASS_VERSION);
+}
+
+void BVPassLogin::RequestLogin(std::string_view operation, WebFields form, HostCallback cb) {
+  form.insert(form.end(),
+              {{"appid", AppID}, {"device", NativeModule::GetDeviceID()}, {"version", std::string(BVPASS_VERSION)}});
+  Post(operation, form, [this, cb](const std::string& error, const WebRequest& response) {
+    const HostAnswer result = RequestCallback(error, response);
+    if (cb) cb(result);
+  });
+}
+
+HostAnswer BVPassLogin::RequestCallback(const std::string& error, const WebRequest& response) {
+  if (!error.empty()) {
+    Trace("RequestCallback: {}", error);
+    ShowTip("GAMECLIENT_BVPASSLOGIN_REQUESTCALLBACK_1");
+    return std::nullopt;
+  }
+  const JObject reply = JObject::OptParse(response.Text());
+  Trace("OnLogin: {}", WithoutSecrets(reply).ToString());
+  if (!IsSuccess(reply)) {
+    TipDisplay::Get().Show(
+        reply["msg"].GetString().value_or(LocalizedUtil::T("GAMECLIENT_BVPASSLOGIN_REQUESTCALLBACK")));
+    return std::nullopt;
+  }
+  const JObject data = reply["data"].OptObject();
+  if (data["username"].IsString()) Username = data["username"].AsString();
+  if (data["password"].IsString()) Password = data["password"].AsString();
+  OpenID = data["open_id"].GetString().value_or("");
+  Token = data["token"].GetString().value_or("");
+  isBindCard = data["id_card"].OptBool();
+  return JObject{{"type", "brivo"}, {"appid", AppID}, {"openid", OpenID}, {"token", Token}};
+}
+
+void BVPassLogin::BindCard(const std::string& cardName, const std::string& cardID, std::function<void(bool)> cb) {
+  Trace("BindCard: CardName={} CardID={}", Masked(cardName), Masked(cardID));
+  PlatformScreens::Get().ShowWait();
+  const WebFields form{{"cardname", cardName}, {"cardid", cardID}, {"token", Token}};
+  Post("bind_card", form, [this, cb](const std::string& error, const WebRequest& response) {
+    PlatformScreens::Get().HideWait();
+    const JObject reply = JObject::OptParse(response.Text());
+    isBindCard = error.empty() && IsSuccess(reply);
+    if (!error.empty()) {
+      Trace("BindCard Error: {}", error);
+      TipDisplay::Get().Show(error);
+    } else {
+      Trace("BindCard: {}", WithoutSecrets(reply).ToString());
+      if (!isBindCard) TipDisplay::Get().Show(reply["msg"].GetString().value_or("实名认证失败"));
+    }
+    if (cb) cb(isBindCard);
+  });
+}
+
+std::string BVPassLogin::FindPassword() { return Address("reset_password.html"); }
+std::string BVPassLogin::UserAgreement() { return Address("license.html"); }
+std::string BVPassLogin::Privacy() { return Address("privacy.html"); }
+
+void BVPassLogin::OpenUserCenter() const {
+  const JObject data{{"appid", AppID},
+                     {"device", NativeModule::GetDeviceID()},
+                     {"openid", OpenID},
+                     {"token", Token},
+                     {"username", Username.Get()},
+                     {"redirect", false}};
+  Trace("OpenUserCenter: Url={}", UserCenterAddress(WithoutSecrets(data)));
+  if (Client::Ins()->Config.TVMode) return PlatformScreens::Get().ShowQRCode(UserCenterAddress(data));
+  OpenUrl(UserCenterAddress(data));
+}
+
+}  // namespace GameClient

@@ -1,0 +1,41 @@
+#include "platform/account/login_module.h"
+
+#include "client/client.h"
+#include "platform/account/bv_pass_login.h"
+#include "platform/native/native_module.h"
+#include "platform/platform_screens.h"
+
+namespace GameClient {
+
+void LoginModule::Init(const JsonLiteDB&, std::function<void()> done) {
+  ClientConfig& config = Client::Ins()->Config;
+  BVPassLogin& pass = BVPassLogin::Get();
+  if (!pass.Username.Get().empty()) config.UseBrivo = true;
+  if (!config.UseBrivo) return done();
+
+  pass.SetAppID(config.BrivoAppID);
+  pass.AutoLogin(Guarded(*this, [this, done](const HostAnswer& result) {
+    LoginData = result;
+    done();
+    if (!result || BVPassLogin::Get().isBindCard) return;
+    PlatformScreens::Get().ShowAccount(Client::Ins()->Config.BrivoAppID, {}, BVPassUIType::BindCard);
+  }));
+}
+
+void LoginModule::Login(bool isAuto, HostCallback cb) {
+  Client& client = *Client::Ins();
+  if (client.Config.UseBrivo)
+    return PlatformScreens::Get().ShowAccount(client.Config.BrivoAppID, cb, BVPassUIType::Login);
+  client.Native->Login({{"autoVisitor", isAuto}, {"deviceid", NativeModule::GetDeviceID()}}, std::move(cb));
+}
+
+void LoginModule::Logout() { Client::Ins()->Native->Logout(); }
+
+void LoginModule::OpenUserCenter() {
+  Client& client = *Client::Ins();
+  if (!client.Config.UseBrivo) return client.Native->OpenUserCenter();
+  BVPassLogin::Get().SetAppID(client.Config.BrivoAppID);
+  BVPassLogin::Get().OpenUserCenter();
+}
+
+}  // namespace GameClient

@@ -1,0 +1,23 @@
+// Logs the player in: through the host, or through the maker's account service when the configuration says so or once
+// that has been used on this device.
+#pragma once
+
+#include "client/base_module.h"
+#include "platform/native/native_delegate.h"
+
+namespace GameClient {
+
+class LoginModule : public BaseModule {
+ public:
+  // With saved credentials, `done` waits for the automatic login.
+  void Init(const JsonLiteDB& db, std::function<void()> done) override;
+
+  void Login(bool isAuto, HostCallback cb);
+  void Logout();
+  void OpenUserCenter();
+
+  // The account as it was at start-up.
+  std::optional<JObject> LoginData;
+};
+
+}  // namespace GameClient

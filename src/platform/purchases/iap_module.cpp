@@ -1,0 +1,119 @@
+#include "platform/purchases/iap_module.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "client/client.h"
+#include "client/player/player_module.h"
+#include "framework/localisation/localization.h"
+#include "framework/resources/u_resources.h"
+#include "framework/util/format.h"
+#include "platform/native/native_module.h"
+
+namespace GameClient {
+namespace {
+
+constexpr std::string_view kPricesKey = "IAPPrice";
+
+void MergePrices(const HostAnswer& prices) {
+  if (!prices) return;
+  ClientConfig& config = Client::Ins()->Config;
+  config.UpdateNativeConfig(JObject{{kPricesKey, config[kPricesKey].OptObject().Copy().Merge(*prices)}});
+}
+
+void CollectGoods(const GoodsCallback& callback) {
+  Client::Ins()->IAP->QueryResults([callback](const std::optional<JArray>& goods) {
+    if (!goods) return callback(std::nullopt);
+    Client::Ins()->IAP->UpdateProducts([callback, goods] { callback(goods); });
+  });
+}
+
+}  // namespace
+
+IAPProduct::IAPProduct(const VorqGamePayOrder& order)
+    : ID(order.ID),
+      Name(order.Info["name"].GetString().value_or("")),
+      Desc(order.Info["desc"].GetString().value_or("")),
+      ImgName(order.Info["img"].GetString().value_or("")),
+      Type(order.Info["type"].OptEnum(IAPProductType::Consumable)),
+      Goods(order.Payload),
+      CNPrice(order.CnPrice),
+      USPrice(order.UsPrice),
+      OrderIndex(order.OrderIndex),
+      StoreID(order.StoreID),
+      PayOrder(order),
+      OtherInfo{{"productType", Type}, {"desc", Desc}, {"payType", Client::Ins()->Config.TypeName}} {}
+
+void IAPProduct::Consumable(GoodsCallback callback, bool isOnline) const {
+  if (!PayOrder) return callback(std::nullopt);
+  NativeModule& native = *Client::Ins()->Native;
+  const auto pay = [&native](const JObject& order, HostCallback done) { native.Order(order, std::move(done)); };
+  const auto onAnswer = [callback, isOnline, order = *PayOrder](const HostAnswer& answer) {
+    if (!answer) return callback(std::nullopt);
+    if (order.isOffine) return callback(order.Payload);
+    if (isOnline) return callback(JArray());
+    CollectGoods(callback);
+  };
+  PayOrder->StartPay(1, OtherInfo, Guarded(native, pay), Guarded(native, onAnswer));
+}
+
+std::string IAPProduct::LocalPrice() const {
+  const bool inYuan = Localization::Language() == LanguageEnum::zh;
+  const std::string listed = inYuan ? "￥" + ToText(CNPrice) : "$" + ToText(USPrice);
+  return Client::Ins()->Config[kPricesKey].OptObject()[StoreID].GetString().value_or(listed);
+}
+
+int IAPModule::DiamondsIn(const JArray& goods) {
+  int64_t sum = 0;
+  for (const JToken& item : goods) {
+    const JArray entry = item.OptArray();
+    if (entry.Count() < 2 || entry[0].OptInt() != static_cast<int>(IAPItemType::Diamond)) continue;
+    sum += std::max(0, entry[1].OptInt());
+  }
+  return static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
+}
+
+void IAPModule::Init(const JsonLiteDB&, std::function<void()> done) {
+  NativeModule& native = *Client::Ins()->Native;
+  native.RegisterEvent("IAP.Update", *this, MergePrices);
+  native.RegisterEvent("IAP.Result", *this, [this](const HostAnswer&) { CreditPaidOrders(); });
+  done();
+}
+
+void IAPModule::Ready() {
+  CreditPaidOrders();
+  UpdateProducts([this] {
+    JObject kinds;
+    for (const auto& [id, product] : Products) kinds.Set(product->StoreID, product->Type);
+    Client::Ins()->Native->UpdatePrice(kinds);
+  });
+}
+
+void IAPModule::UpdateProducts(std::function<void()> cb) {
+  const auto onList = [this, cb](const std::vector<VorqGamePayOrder>& orders) {
+    Products.clear();
+    for (const VorqGamePayOrder& order : orders) Products.try_emplace(order.ID, std::make_shared<IAPProduct>(order));
+    if (cb) cb();
+  };
+  const Asset<TextAsset> offline = UResources::Load<TextAsset>("OfflineIAP");
+  VorqGamePayOrder::GetOrderList(Guarded(*this, onList), offline ? offline->Text : "");
+}
+
+std::vector<ProductPtr> IAPModule::GetProductList() const {
+  std::vector<ProductPtr> list;
+  for (const auto& [id, product] : Products) list.push_back(product);
+  std::ranges::stable_sort(list, {}, &IAPProduct::OrderIndex);
+  return list;
+}
+
+void IAPModule::QueryResults(GoodsCallback callback) {
+  VorqGamePayOrder::GetPayResult(Guarded(*this, std::move(callback)));
+}
+
+void IAPModule::UpdateResults(const std::optional<JArray>& result) {
+  if (const int diamonds = result ? DiamondsIn(*result) : 0) Client::Ins()->Player->AddDiamond(diamonds, true);
+}
+
+void IAPModule::CreditPaidOrders() { QueryResults(std::bind_front(&IAPModule::UpdateResults, this)); }
+
+}  // namespace GameClient

@@ -1,0 +1,13 @@
+#include "drive/samples.h"
+#include "host/sheets.h"
+
+namespace Drive {
+namespace {
+
+const Sample kVideoSheet("Host/VideoSheet", [] { Host::ShowVideoSheet({}); });
+const Sample kPaymentSheet("Host/PaymentSheet", [] {
+  Host::ShowPaymentSheet({{"name", "60 Diamonds"}, {"usPrice", 0.99f}, {"cnPrice", 6}}, {});
+});
+
+}  // namespace
+}  // namespace Drive
