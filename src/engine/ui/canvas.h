@@ -25,6 +25,9 @@ class Canvas : public Drawable {
 
   // Until it is given an order, a nested canvas keeps just in front of the one around it.
   void SetOrder(int order);
+  // How far in front it keeps.
+  int Above() const { return above.value_or(0); }
+  void SetAbove(int steps) { above = steps; }
   bool IsInFrontOf(const Canvas& other) const;
 
   // Fits a root canvas to the screen, and keeps a nested one in front of its parent.
