@@ -10,6 +10,8 @@
 #include "client/player/player_module.h"
 #include "client/skills/skill_module.h"
 #include "host/desktop_host.h"
+#include "modes/guides/guide_module.h"
+#include "modes/tasks/task_module.h"
 #include "modes/word_filter/word_filter_module.h"
 #include "platform/account/login_module.h"
 #include "platform/adverts/ads_module.h"
@@ -40,7 +42,9 @@ class GameModules : public ClientModules {
     client.AddModule(client.Skill);
     client.AddModule(client.Bag);
     client.AddModule(client.Player);
+    client.AddModule(client.Task);
     client.AddModule(client.Fetter);
+    client.AddModule(client.Guide);
     client.AddModule(client.WordFilter);
   }
 };
