@@ -21,8 +21,6 @@ constexpr int kFirstMapID = 1001;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerPiece = 3600;
 constexpr int64_t kLongestHookSeconds = 28800;
-constexpr int kFastHookMinutes = 120;
-constexpr int kFastHookPieces = 2;
 
 int Accrued(int perMinute, int seconds) { return Saturate(int64_t{perMinute} * seconds / kSecondsPerMinute); }
 
@@ -103,8 +101,8 @@ void GameModule::GetEquipsReward(const EquipList& pieces) { Client::Ins()->Equip
 
 void GameModule::GetFastHookReward() {
   const MapData& map = *NowHookMapData();
-  Client::Ins()->Player->AddCoin(SaturatedProduct(map.HookCoin, kFastHookMinutes), true);
-  GetEquipsReward(Client::Ins()->Equip->DropEquips(map.MapLevel, kFastHookPieces, kFastHookPieces));
+  Client::Ins()->Player->AddCoin(map.FastHookCoin(), true);
+  GetEquipsReward(Client::Ins()->Equip->DropEquips(map.MapLevel, MapData::FastHookPieces, MapData::FastHookPieces));
   FlyCoins();
   FastHook.Trigger();
 }

@@ -2,6 +2,7 @@
 
 #include "client/client.h"
 #include "client/heroes/game_module.h"
+#include "client/util/saturate.h"
 
 namespace GameClient {
 namespace {
@@ -42,5 +43,10 @@ MapData::MapData(const TableReader& row)
 RowPtr<MapData> MapData::NextMap() const { return Neighbour(MapID, 1); }
 
 RowPtr<MapData> MapData::LastMap() const { return Neighbour(MapID, -1); }
+
+int MapData::FastHookCoin() const {
+  constexpr int kMinutes = 120;
+  return SaturatedProduct(HookCoin, kMinutes);
+}
 
 }  // namespace GameClient

@@ -10,6 +10,7 @@ namespace GameClient {
 
 struct MapData {
   static constexpr int MaxEnemyCount = 6;
+  static constexpr int FastHookPieces = 2;
 
   explicit MapData(const TableReader& row);
 
@@ -17,6 +18,8 @@ struct MapData {
   // The neighbours in the campaign; at either end, this map itself.
   RowPtr<MapData> NextMap() const;
   RowPtr<MapData> LastMap() const;
+  // The coins of a fast idle reward.
+  int FastHookCoin() const;
 
   int MapID;
   std::string Desc;

@@ -1,0 +1,65 @@
+#include "screens/main/board/battle_page.h"
+
+#include <algorithm>
+#include <array>
+
+#include "client/client.h"
+#include "client/heroes/game_module.h"
+#include "client/util/utility.h"
+#include "engine/render/camera.h"
+
+namespace UI {
+namespace {
+
+constexpr int kFirstMapWithRewardBox = 1004;
+// The idle seconds at which the coin pile grows.
+constexpr std::array<int64_t, 3> kPileSteps{61, 7201, 14400};
+
+}  // namespace
+
+void BattlePage::Bind(Binder& bind) {
+  bind.Field("BattleMapItems", BattleMapItems);
+  bind.Field("goTaskRedPoint", goTaskRedPoint);
+  bind.Field("goRewardBox", goRewardBox);
+  bind.Field("goRewardCoins", goRewardCoins);
+  bind.Field("btnMoreGame", btnMoreGame);
+}
+
+void BattlePage::Refresh() {
+  const Client& client = *Client::Ins();
+  btnMoreGame->SetActive(client.Config.SupportMoreGame);
+  RefreshCoinPile();
+  goRewardBox->SetActive(client.Game->NowHookMapID() >= kFirstMapWithRewardBox);
+}
+
+void BattlePage::RefreshCoinPile() {
+  const auto state = std::ranges::upper_bound(kPileSteps, Client::Ins()->Game->GetHookTime()) - kPileSteps.begin();
+  for (int i = 0; i < std::ssize(goRewardCoins); ++i) goRewardCoins[i]->SetActive(i == state);
+}
+
+void BattlePage::SetMapItems() {
+  const GameModule& game = *Client::Ins()->Game;
+  const auto mapDatas = game.GetChapterMaps(game.NowHookMapData()->Chapters);
+  for (size_t i = 0; i < BattleMapItems.size(); ++i) {
+    BattleMapItems[i]->Object().SetActive(i < mapDatas.size());
+    if (i < mapDatas.size()) BattleMapItems[i]->SetData(mapDatas[i]);
+  }
+}
+
+void BattlePage::SetPos(const std::vector<Handle<SceneObject>>& points) {
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vec3 onScreen = Camera::Main()->WorldToScreenPoint(points[i]->Position());
+    BattleMapItems.at(i)->SetPos(Utility::UICamera()->ScreenToWorldPoint(onScreen));
+  }
+}
+
+std::optional<int> BattlePage::HookingMapItem() const {
+  for (int i = 0; i < std::ssize(BattleMapItems); ++i) {
+    if (BattleMapItems[i]->Object().IsActive() && BattleMapItems[i]->IsHooking()) return i;
+  }
+  return std::nullopt;
+}
+
+const ComponentType<BattlePage> kBattlePage("BattlePage");
+
+}  // namespace UI

@@ -1,0 +1,96 @@
+#include "screens/main/board/game_board.h"
+
+#include <fmt/format.h>
+
+#include "client/client.h"
+#include "client/heroes/game_module.h"
+#include "client/player/player_module.h"
+#include "screens/modes/idle/fast_hook_dialog.h"
+
+namespace UI {
+namespace {
+
+constexpr int kShortestHookSeconds = 60;
+constexpr int kMapBeforeMaze = 1020;
+
+}  // namespace
+
+void MainMenuItem::Bind(Binder& bind) {
+  bind.Choice("ItemType", ItemType, {"Card", "Hero", "Battle", "Bag", "Shop"});
+  bind.Field("goSelected", goSelected);
+  bind.Field("goUnselected", goUnselected);
+  bind.Action("OnClick", &MainMenuItem::OnClick);
+}
+
+void MainMenuItem::OnClick() {
+  if (const auto board = GameBoard::Ins()) board->OnMainItemClick(ItemType);
+}
+
+void MainMenuItem::Select(bool isSelected) {
+  goSelected->SetActive(isSelected);
+  goUnselected->SetActive(!isSelected);
+}
+
+void GameBoard::Bind(Binder& bind) {
+  bind.Field("MainMenuItems", MainMenuItems);
+  bind.Field("Pages", Pages);
+  bind.Field("imgAvatar", imgAvatar);
+  bind.Field("txtName", txtName);
+  bind.Action("BtnRewardBox", &GameBoard::BtnRewardBox);
+  bind.Action("BtnWorldMap", &GameBoard::BtnWorldMap);
+  bind.Action("BtnFastHook", &GameBoard::BtnFastHook);
+}
+
+void GameBoard::OnUIShow(const UIArgs& args) {
+  SingleUiBehaviour::OnUIShow(args);
+  SetMainItems();
+  ShowPage(CurItemType);
+  RefreshAvatar();
+}
+
+void GameBoard::OnUIResume(bool /*fromCover*/) {
+  ShowPage(CurItemType);
+  RefreshAvatar();
+}
+
+void GameBoard::SetMainItems() {
+  for (MainMenuItem* item : MainMenuItems) item->OnSelected(CurItemType);
+}
+
+void GameBoard::ShowPage(MainItemType type) {
+  for (BasePage* page : Pages) {
+    page->Object().SetActive(page->PageType == type);
+    if (page->PageType == type) page->Refresh();
+  }
+}
+
+void GameBoard::OnMainItemClick(MainItemType type) {
+  if (type == CurItemType) return;
+  CurItemType = type;
+  SetMainItems();
+  ShowPage(type);
+}
+
+void GameBoard::RefreshAvatar() {
+  const PlayerModule& player = *Client::Ins()->Player;
+  imgAvatar->SetSprite(fmt::format("Avatar/{}", player.AvatarIndex()));
+  txtName->SetText(player.Name());
+}
+
+void GameBoard::BtnRewardBox() {
+  if (Client::Ins()->Game->GetHookTime() < kShortestHookSeconds) return ShowTip("UI_GAMEBOARD");
+}
+
+void GameBoard::BtnFastHook() { FastHookDialog::Show(); }
+
+void GameBoard::BtnWorldMap() {
+  const GameModule& game = *Client::Ins()->Game;
+  if (game.NowHookMapID() <= kMapBeforeMaze) {
+    return ShowTip("UI_GAMEBOARD_BTNWORLDMAP", game.MapDatas[kMapBeforeMaze]->MapFlag);
+  }
+}
+
+const ComponentType<MainMenuItem> kMainMenuItem("MainMenuItem");
+const ComponentType<GameBoard> kGameBoard("GameBoard");
+
+}  // namespace UI
