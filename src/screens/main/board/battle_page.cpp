@@ -7,6 +7,7 @@
 #include "client/heroes/game_module.h"
 #include "client/util/utility.h"
 #include "engine/render/camera.h"
+#include "platform/native/native_module.h"
 
 namespace UI {
 namespace {
@@ -23,6 +24,7 @@ void BattlePage::Bind(Binder& bind) {
   bind.Field("goRewardBox", goRewardBox);
   bind.Field("goRewardCoins", goRewardCoins);
   bind.Field("btnMoreGame", btnMoreGame);
+  bind.Action("OnMoreGameBtnClick", &BattlePage::OnMoreGameBtnClick);
 }
 
 void BattlePage::Refresh() {
@@ -36,6 +38,8 @@ void BattlePage::RefreshCoinPile() {
   const auto state = std::ranges::upper_bound(kPileSteps, Client::Ins()->Game->GetHookTime()) - kPileSteps.begin();
   for (int i = 0; i < std::ssize(goRewardCoins); ++i) goRewardCoins[i]->SetActive(i == state);
 }
+
+void BattlePage::OnMoreGameBtnClick() { Client::Ins()->Native->MoreGame(); }
 
 void BattlePage::SetMapItems() {
   const GameModule& game = *Client::Ins()->Game;

@@ -31,6 +31,7 @@ class BattlePage : public BasePage {
   void OnCreate() override { instance = this; }
   void OnTaskNotifyChanged(bool isNotify) { goTaskRedPoint->SetActive(isNotify); }
   void RefreshCoinPile();
+  void OnMoreGameBtnClick();
 
   static inline Handle<BattlePage> instance;
 

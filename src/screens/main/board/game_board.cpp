@@ -6,6 +6,7 @@
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
 #include "screens/modes/idle/fast_hook_dialog.h"
+#include "screens/modes/idle/hook_dialog.h"
 
 namespace UI {
 namespace {
@@ -79,6 +80,7 @@ void GameBoard::RefreshAvatar() {
 
 void GameBoard::BtnRewardBox() {
   if (Client::Ins()->Game->GetHookTime() < kShortestHookSeconds) return ShowTip("UI_GAMEBOARD");
+  HookDialog::Show();
 }
 
 void GameBoard::BtnFastHook() { FastHookDialog::Show(); }

@@ -1,0 +1,52 @@
+#include "screens/main/board/add_coin_dialog.h"
+
+#include "client/client.h"
+#include "client/player/player_module.h"
+#include "client/util/s_utility.h"
+#include "client/util/saturate.h"
+#include "platform/analytics/analytcs_module.h"
+#include "screens/main/board/coin_diamond.h"
+
+namespace UI {
+namespace {
+
+constexpr int kVideoMultiplier = 2;
+
+void Pay(int multiplier, Handle<AddCoinDialog> dialog) {
+  PlayerModule& player = *Client::Ins()->Player;
+  player.AddCoin(SaturatedProduct(player.GetAddCoinReward(), multiplier), true);
+  CoinDiamond::Burst(CurrencyType::Coin);
+  if (dialog) dialog->Close();
+  PlayerModule::GetADCoins.Trigger();
+}
+
+}  // namespace
+
+void AddCoinDialog::Bind(Binder& bind) {
+  bind.Field("txtCost", txtCost);
+  bind.Field("txtReward", txtReward);
+  bind.Action("BtnNormal", &AddCoinDialog::BtnNormal);
+  bind.Action("BtnAds", &AddCoinDialog::BtnAds);
+}
+
+void AddCoinDialog::OnUIShow(const UIArgs& args) {
+  SingleUiBehaviour::OnUIShow(args);
+  txtCost->SetText(COST);
+  txtReward->SetText(SUtility::Kit_FormatBigNum(Client::Ins()->Player->GetAddCoinReward(), 2));
+}
+
+void AddCoinDialog::BtnNormal() {
+  if (Client::Ins()->Player->UseDiamond(COST)) Pay(1, this);
+}
+
+void AddCoinDialog::BtnAds() {
+  StatEvent::获取金币.Trigger({"获取金币-点击", 1});
+  video.Show([dialog = Handle<AddCoinDialog>(this)] {
+    StatEvent::获取金币.Trigger({"获取金币-看完", 1});
+    Pay(kVideoMultiplier, dialog);
+  });
+}
+
+const ComponentType<AddCoinDialog> kAddCoinDialog("AddCoinDialog");
+
+}  // namespace UI
