@@ -8,6 +8,7 @@
 #include "framework/game_centre/service_addresses.h"
 #include "framework/resources/u_resources.h"
 #include "framework/update/http_manager.h"
+#include "framework/util/qr_generator.h"
 #include "platform/adverts/ad_show_time.h"
 #include "platform/native/native_module.h"
 
@@ -80,7 +81,13 @@ void BrivoAdInfo::SetPic(const WebRequest& download) {
   std::shared_ptr<Texture> picture = download.Error().empty() ? Texture::FromBytes(download.Text()) : nullptr;
   if (!picture) return Log::Warning("Download Texture Fail! Error:{}", download.Error());
   ADTexture = std::move(picture);
+  MergeQRCode();
   UResources::SaveAsset(texturePath, ImageUrl, download);
+}
+
+void BrivoAdInfo::MergeQRCode() {
+  if (!ADUrl.empty())
+    Log::Contain("The advert's QR code", [this] { QRCodeTexture = QRGenerator::EncodeString(ADUrl); });
 }
 
 void BrivoAds::RequestAPI(WebFields form, std::string_view path,

@@ -12,6 +12,7 @@ STEPS = {
     "fonts": [],
     "icon": ["icon.svg", "art/palette.svg"],
     "skeletons": ["art/Figures", "rigs"],
+    "services": ["services", "art/palette.svg"],
     "sounds": ["sounds"],
     "tables": ["tables", "texts/zht_overrides.csv"],
     "texts": ["texts"],

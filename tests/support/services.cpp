@@ -1,0 +1,61 @@
+#include "support/services.h"
+
+#include <fcntl.h>
+#include <httplib.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace Services {
+
+RunningServices::RunningServices(std::vector<std::string> arguments) {
+  std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("emberline-services");
+  std::vector<char*> argv{program.data()};
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0 || (process = fork()) < 0) throw std::runtime_error("cannot start " + program);
+  if (process == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
+    dup2(output[1], STDOUT_FILENO);
+    execv(argv[0], argv.data());
+    _exit(EXIT_FAILURE);
+  }
+  close(output[1]);
+  for (char next = 0; read(output[0], &next, 1) == 1 && next != '\n';) url += next;
+  close(output[0]);
+  if (!url.empty()) return;
+  Stop();
+  throw std::runtime_error(program + " did not start");
+}
+
+void RunningServices::Stop() {
+  if (process == 0) return;
+  kill(process, SIGKILL);
+  waitpid(std::exchange(process, 0), nullptr, 0);
+}
+
+CannedServer::CannedServer(std::string answer) : server(std::make_unique<httplib::Server>()) {
+  const auto reply = [answer](const httplib::Request&, httplib::Response& response) {
+    response.set_content(answer, "text/plain");
+  };
+  server->Get(".*", reply).Post(".*", reply).set_keep_alive_max_count(1);
+  server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
+    const_cast<httplib::Request&>(request).headers.erase("Content-Encoding");  // The body is never looked at.
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  url = "http://127.0.0.1:" + std::to_string(server->bind_to_any_port("127.0.0.1"));
+  thread = std::thread([this] { server->listen_after_bind(); });
+  while (!server->is_running()) std::this_thread::yield();
+}
+
+CannedServer::~CannedServer() {
+  server->stop();
+  thread.join();
+}
+
+}  // namespace Services
