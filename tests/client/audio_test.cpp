@@ -42,6 +42,7 @@ TEST_F(AudioTest, ButtonsAndTriggersSoundUnlessMuted) {
 }
 
 TEST_F(AudioTest, EachPlayerRemembersItsVolumeAndMusicWaitsToBeUnmuted) {
+  EXPECT_EQ(Heard().music, "Audio/bg");
   Music().SetVol(0);
   Restart();
   EXPECT_EQ(Effects().Vol(), 1);

@@ -30,10 +30,11 @@ class AudioManager : public Singleton<AudioManager> {
   Handle<AudioPlayer> MusicPlayer;
   Handle<AudioPlayer> SfxPlayer;
   Handle<AudioPlayer> VoicePlayer;
-  std::vector<std::string> MusicList;
+  std::vector<std::string> MusicList;  // The game opens with the first.
 
  private:
   void OnCreate() override;
+  void OnStart() override { MusicPlayer->Play(MusicList.at(0)); }
 
   bool musicIsOn = false;
 };
