@@ -1,7 +1,7 @@
 #include "app/modules.h"
 #include "bench/bench.h"
+#include "bench/large_save.h"
 #include "client/client.h"
-#include "client/equipment/equip_module.h"
 #include "client/heroes/game_module.h"
 #include "client/start/l_string.h"
 
@@ -9,10 +9,6 @@ namespace Bench {
 namespace {
 
 using namespace GameClient;
-
-constexpr int kHeroes = 2000;
-constexpr int kPieces = 10000;
-constexpr int kWornPieces = 1000;
 
 Client& StartClient(Runtime& runtime) {
   App::WireModules();
@@ -25,11 +21,8 @@ Client& StartClient(Runtime& runtime) {
 
 void WriteLargeSave(const Setting& setting) {
   Runtime runtime(setting.Options);
-  Client& client = StartClient(runtime);
-  while (client.Game->HeroInfos.size() < kHeroes) client.Game->AddHero(3001, false);
-  const EquipList pieces = client.Equip->DropEquips(100, kPieces, kPieces);
-  client.Equip->SaveEquips(pieces);
-  for (int i = 0; i < kWornPieces; ++i) client.Game->HeroInfos[i]->Equip(pieces[i]);
+  StartClient(runtime);
+  GrowLargeSave();
   runtime.Step(kFrame);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/raycast.h"
 #include "framework/save_store/player_prefs_aes.h"
+#include "framework/save_store/saved.h"
 
 namespace Drive {
 namespace {
@@ -107,6 +108,18 @@ void Driver::Start() {
   RunFrames(2);
 }
 
+void Driver::StartPastTutorial() {
+  for (const char* guide : {"Shop", "FightBoss", "Task", "FastHook", "HeroEquip", "HeroGrade", "HookReward"}) {
+    VorqPlugin::WriteSaved(fmt::format("{}GuideIsEnd", guide), true);
+  }
+  Start();
+  AwaitStartUp();
+}
+
+void Driver::AwaitStartUp() {
+  if (!RunUntil([] { return !IsStartingUp(); }, kPatience)) throw std::runtime_error("the game did not start up");
+}
+
 void Driver::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     game->Runtime().Step(1.0 / kFramesPerSecond);
@@ -188,7 +201,7 @@ void Driver::Open(Argument path) {
     for (const std::string& screen : ScreenTemplates()) print(screen);
     return;
   }
-  if (!RunUntil([] { return !IsStartingUp(); }, kPatience)) throw std::runtime_error("the game did not start up");
+  AwaitStartUp();
   OpenSample(path);
   RunFrames(kOpeningFrames);
 }

@@ -30,6 +30,8 @@ class Driver {
 
   // Starts the game unless it is running.
   void Start();
+  // Starts it as for a player who has seen every guide, and waits for the loading screen to go.
+  void StartPastTutorial();
   void RunFrames(int count);
   // Runs frames until `isDone`, for at most that many seconds. The result says whether it came true.
   bool RunUntil(const std::function<bool()>& isDone, float seconds);
@@ -54,6 +56,7 @@ class Driver {
   void Restart(Argument);
   void Stats(Argument);
 
+  void AwaitStartUp();
   void Press(Engine::Vec2 pixel);
   // Text is laid out only when drawn, so this is what finds a text that doesn't fit or a glyph that is missing.
   void Draw();

@@ -1,0 +1,75 @@
+// Every screen, in every language and window shape. A missing text, sprite or glyph, or a text that doesn't fit its
+// box, is a logged error.
+#include "client/client.h"
+#include "client/heroes/game_module.h"
+#include "drive/samples.h"
+#include "support/scenario_test.h"
+
+namespace Drive {
+namespace {
+
+using namespace GameClient;
+using testing::IsEmpty;
+namespace fs = std::filesystem;
+
+using Shape = std::pair<int, int>;
+
+class EveryScreenTest : public ScenarioTest, public testing::WithParamInterface<std::tuple<std::string, Shape>> {
+ protected:
+  void Start() {
+    Reopen();
+    driver->StartPastTutorial();
+  }
+
+  // The host's sheets, tips and the like are not on the stack, and only a new start takes them away.
+  void ReturnToMainBoard(const std::string& screen) {
+    Client::Ins()->Game->BackToNormal();
+    Play("wait 0.1");
+    if (screen != "GameBoard" && IsShown(screen)) Start();
+  }
+};
+
+TEST_P(EveryScreenTest, OpensWithoutAnError) {
+  const auto& [language, shape] = GetParam();
+  options.Language = language;
+  options.ScreenSize = {shape.first, shape.second};
+  Start();
+
+  for (const char* item : {"MenuButton", "MenuButton (1)", "MenuButton (3)", "MenuButton (4)", "MenuButton (2)"}) {
+    Play(fmt::format("tap MenuButtons/{}\nwait 0.5", item));
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "the page of " << item;
+  }
+  for (const std::string& path : ScreenTemplates()) {
+    SCOPED_TRACE(path);
+    const std::string screen = fs::path(path).filename();
+    EXPECT_NO_THROW(Play("open " + path));
+    EXPECT_TRUE(IsShown(screen));
+    ReturnToMainBoard(screen);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreenTest,
+                         testing::Combine(testing::Values("en", "zh", "zht"),
+                                          testing::Values(Shape{540, 960}, Shape{450, 975}, Shape{768, 1024})),
+                         [](const auto& info) {
+                           const Shape shape = std::get<Shape>(info.param);
+                           return fmt::format("{}_{}x{}", std::get<std::string>(info.param), shape.first, shape.second);
+                         });
+
+// Cells and pages lie in folders of their own, and are seen through the screens that hold them.
+TEST(ScreenSamples, EveryScreenTemplateHasOne) {
+  std::vector<std::string> screens;
+  for (const std::string folder : {"UI", "UI/Menu"}) {
+    for (const auto& file : fs::directory_iterator(TestContentDir() / "resources" / folder)) {
+      const std::string name = file.path().stem();
+      if (file.path().extension() == ".xml" && !name.starts_with("AlphaBG")) screens.push_back(folder + "/" + name);
+    }
+  }
+  ASSERT_THAT(screens, testing::Contains("UI/GameBoard"));
+  for (const std::string& sampled : ScreenTemplates()) std::erase(screens, sampled);
+  EXPECT_THAT(screens, IsEmpty());
+}
+
+}  // namespace
+}  // namespace Drive

@@ -1,0 +1,223 @@
+#include <glm/geometric.hpp>
+
+#include "battle/game_manager.h"
+#include "client/bag/bag_module.h"
+#include "client/client.h"
+#include "client/client_ports.h"
+#include "client/heroes/game_module.h"
+#include "client/player/player_module.h"
+#include "client/util/time_util.h"
+#include "drive/objects.h"
+#include "screens/main/board/add_coin_dialog.h"
+#include "screens/main/board/coin_diamond.h"
+#include "screens/main/board/game_board.h"
+#include "screens/modes/results/result_dialogs.h"
+#include "screens/modes/rules/rule_dialogs.h"
+#include "support/scenario_test.h"
+
+namespace Drive {
+namespace {
+
+using namespace UI;
+using testing::HasSubstr;
+
+constexpr int kHour = 3600;
+
+// Videos that end when the test says so, and leave the screens free meanwhile.
+struct HeldVideos : ClientAdverts {
+  bool IsVideoReady(const std::string&) override { return true; }
+  void ShowVideo(const std::string&, const Callbacks& callbacks) override { Playing.push_back(callbacks); }
+
+  std::vector<Callbacks> Playing;
+};
+
+class MainBoardTest : public ScenarioTest {
+ protected:
+  void StartAt(int mapID) {
+    Play(fmt::format("set NowHookMapID {}", mapID));
+    driver->StartPastTutorial();
+    videos = &ClientAdverts::Install<HeldVideos>();
+  }
+  void RestartAfter(int seconds) {
+    Play(fmt::format("skip {}\nrestart", seconds));
+    StartAt(1001);
+  }
+  void Tap(std::string_view path) { Play(fmt::format("tap {}\nwait 0.5", path)); }
+  void EndVideos(bool watched) {
+    for (const auto& video : std::exchange(videos->Playing, {})) video.OnFinish(watched);
+    Play("wait 0.1");
+  }
+  static void IdleFor(int seconds) { Game().SetHookStartTime(TimeUtil::Timestamp() - seconds); }
+
+  static GameModule& Game() { return *Client::Ins()->Game; }
+  static PlayerModule& Player() { return *Client::Ins()->Player; }
+  static size_t Pieces() { return Client::Ins()->Bag->GetEquipsInBag().size(); }
+
+  HeldVideos* videos = nullptr;
+};
+
+TEST_F(MainBoardTest, TheRoadShowsWhereThePlayerStands) {
+  StartAt(1008);
+  EXPECT_EQ(TextAt("BattlePage/Road"), "2-1 2-2 2-3 2-4 2-5");
+  EXPECT_EQ(FindAll("Node/goPass").size(), 2u);
+  EXPECT_EQ(FindAll("Node/goUnPass").size(), 3u);
+  EXPECT_TRUE(IsShown("Node[2]/goHooking"));
+  EXPECT_NEAR(FindTapPoint("Road/Node[2]").x, 270, 2) << "the current map is centred";
+
+  Play("back\nback\nwait 0.5");
+  EXPECT_TRUE(IsShown("GameBoard"));
+}
+
+TEST_F(MainBoardTest, LootAndTheMazeOpenAlongTheRoad) {
+  StartAt(1003);
+  EXPECT_FALSE(IsShown("Bottom/RewardBox"));
+
+  Game().SetNowHookMapID(1004);
+  GameBoard::Ins()->ShowPage(MainItemType::Battle);
+  IdleFor(58);
+  Tap("Bottom/RewardBox");
+  EXPECT_FALSE(IsShown("HookDialog"));
+  EXPECT_THAT(TextAt("CommonTip"), HasSubstr("Nothing yet"));
+
+  Game().SetNowHookMapID(1020);
+  Tap("WorldMap");
+  EXPECT_THAT(TextAt("CommonTip"), HasSubstr("Clear 4-5"));
+}
+
+TEST_F(MainBoardTest, TheCoinPileGrowsWithTheIdleTime) {
+  StartAt(1004);
+  const std::pair<int, std::string> piles[] = {{-500, "Empty"}, {60, "Empty"},   {61, "Little"}, {7200, "Little"},
+                                               {7201, "Much"},  {14399, "Much"}, {14400, "Full"}};
+  for (const auto& [seconds, pile] : piles) {
+    IdleFor(seconds);
+    GameBoard::Ins()->ShowPage(MainItemType::Battle);
+    for (const std::string shown : {"Empty", "Little", "Much", "Full"}) {
+      EXPECT_EQ(IsShown("Pile/" + shown), shown == pile) << seconds << " s, " << shown;
+    }
+  }
+}
+
+TEST_F(MainBoardTest, HintsComeInTurnAndTheLastLeavesByItself) {
+  StartAt(1001);
+  Tap("Hint1/Note");
+  Tap("Hint2/Note");
+  EXPECT_TRUE(IsShown("Hint3/Note"));
+  EXPECT_EQ(Play("wait 3\nget Guide"), "Guide=3\n");
+  EXPECT_FALSE(IsShown("Note"));
+}
+
+TEST_F(MainBoardTest, IconsFlyToTheBarForASecondOrUntilItIsCovered) {
+  StartAt(1001);
+  CoinDiamond::Burst(CurrencyType::Coin);
+  CoinDiamond::Burst(CurrencyType::Diamond, 5000, 30);
+  Play("wait 0.98");
+  EXPECT_THAT(FindAll("Eff_Coin").size(), testing::AllOf(testing::Ge(20u), testing::Le(29u)));
+  ASSERT_EQ(FindAll("Eff_Diamond").size(), 30u);
+  const Vec2 counter = FindAll("CurrencyBar/Diamond/Icon").at(0)->WorldRect().Center();
+  EXPECT_LT(glm::distance(Vec2(FindAll("Eff_Diamond")[0]->Position()), counter), 0.2f);
+  Play("wait 0.1");
+  EXPECT_FALSE(IsShown("Eff_Coin"));
+
+  CoinDiamond::Burst(CurrencyType::Coin);
+  WorldBoard::Show();
+  Player().AddCoin(2345);
+  CoinDiamond::Burst(CurrencyType::Coin);
+  Play("wait 0.1");
+  EXPECT_FALSE(IsShown("Eff_Coin"));
+  Play("back");
+  EXPECT_THAT(TextAt("CurrencyBar/Coin"), testing::StartsWith("12.3"));
+
+  Tap("CurrencyBar/Diamond");
+  EXPECT_EQ(GameBoard::Ins()->CurItemType, MainItemType::Card);
+}
+
+TEST_F(MainBoardTest, IdleLootIsPaidOnceAndDoubledOnlyByAWholeVideo) {
+  StartAt(1004);
+  IdleFor(kHour * 5 / 2);
+  Tap("Bottom/RewardBox");
+  EXPECT_THAT(TextAt("HookDialog/Content/Above/Paper/Loot/Rates/Time"), testing::StartsWith("02:30:0"));
+  Tap("Content/Bottom/GreenButton");
+  EndVideos(false);
+  EXPECT_EQ(Player().Coin(), 10000);
+
+  Tap("Content/Bottom/GreenButton");
+  Tap("Content/Bottom/GreenButton");
+  Tap("Content/Bottom/Claim");
+  const int due = Game().HookCoin();
+  EndVideos(true);
+  EXPECT_NEAR(Player().Coin(), 10000 + 2 * due, 2);
+  EXPECT_EQ(Pieces(), 2u);
+  EXPECT_FALSE(IsShown("HookDialog"));
+  EXPECT_TRUE(IsShown("Pile/Empty"));
+}
+
+TEST_F(MainBoardTest, ALateVideoPaysButClosesNoOtherScreen) {
+  StartAt(1004);
+  IdleFor(20 * kHour);
+  Tap("Bottom/RewardBox");
+  Tap("Content/Bottom/GreenButton");
+  Play("back\nwait 0.5");
+  Tap("Bottom/FastFight");
+  EndVideos(true);
+  const int perMinute = Game().NowHookMapData()->HookCoin;
+  EXPECT_EQ(Player().Coin(), 10000 + 2 * 480 * perMinute);
+  EXPECT_EQ(Pieces(), 8u);
+
+  Tap("FastHookDialog/Content/Bottom/YellowButton");
+  Tap("FastHookDialog/Content/Bottom/YellowButton");
+  EndVideos(true);
+  EXPECT_EQ(Player().Coin(), 10000 + (2 * 480 + 120) * perMinute);
+  EXPECT_EQ(Pieces(), 10u);
+  EXPECT_TRUE(IsShown("FastHookDialog"));
+}
+
+TEST_F(MainBoardTest, TimeAwayIsOfferedUntilItIsClaimed) {
+  StartAt(1001);
+  RestartAfter(500);
+  EXPECT_FALSE(IsShown("OffLineRewardDialog"));
+  RestartAfter(4900);
+  EXPECT_EQ(TextAt("Offer/Figures"), "1.5h 90");
+  Play("back");
+
+  RestartAfter(0);
+  Tap("OffLineRewardDialog/Content/Bottom/BlueButton");
+  Tap("OffLineRewardDialog/Content/Bottom/GreenButton");
+  EndVideos(true);
+  EXPECT_EQ(Player().Coin(), 10000 + 4 * 90);
+  RestartAfter(0);
+  EXPECT_FALSE(IsShown("OffLineRewardDialog"));
+}
+
+TEST_F(MainBoardTest, TheCoinOfferNeedsItsWholePrice) {
+  StartAt(1001);
+  Player().SetDiamond(9);
+  AddCoinDialog::Show();
+  Play("wait 0.5");
+  Tap("AddCoinDialog/Content/Bottom/YellowButton");
+  EXPECT_TRUE(IsShown("AddCoinDialog"));
+  Player().AddDiamond(1);
+  Tap("AddCoinDialog/Content/Bottom/YellowButton");
+  EXPECT_EQ(Player().Diamond(), 0);
+  EXPECT_FALSE(IsShown("AddCoinDialog"));
+}
+
+TEST_F(MainBoardTest, AResultTakesItsStepOnceHoweverItIsClosed) {
+  StartAt(1001);
+  for (const std::string way : {"tap Content/Bottom/GreenButton", "tap-at 10 940", "back"}) {
+    SCOPED_TRACE(way);
+    int steps = 0;
+    GetRewardDialog::Show({ItemAmount(1, 5)}, [&] { ++steps; });
+    Play("wait 0.5\n" + way + "\nwait 0.5");
+    EXPECT_EQ(steps, 1);
+
+    Game::GameManager::Ins()->Mode = Game::GameMode::Boss;
+    WorldBoard::Show();
+    GameLoseDialog::Show();
+    Play("wait 0.5\n" + way + "\nwait 0.5");
+    EXPECT_TRUE(IsShown("GameBoard"));
+    EXPECT_EQ(Game::GameManager::Ins()->Mode, Game::GameMode::Normal);
+  }
+}
+
+}  // namespace
+}  // namespace Drive
