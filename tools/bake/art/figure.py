@@ -70,12 +70,19 @@ class Figure:
         if "data-poster" in self._root.attrib:
             yield picture("Character", f"{number}_0", f"0 0 {POSTER_SIZE} {POSTER_SIZE}", [self._crop("data-poster", POSTER_SIZE)])
 
-    def _crop(self, attribute, size):
-        """The figure at rest, with the square "left top side" of the drawing brought to `size`."""
+    def _crop(self, attribute, size, without=None):
+        """The figure at rest, with the square "left top side" of the drawing brought to `size`.
+
+        `without` names a bone to leave out, with all that hangs from it.
+        """
         left, top, side = read_numbers(self._root.get(attribute, ""), 3, self.path, attribute)
         group = ElementTree.Element(f"{SVG}g", transform=f"scale({size / side:g}) translate({-left:g} {-top:g})")
-        group.extend(piece for piece, bone in zip(self._pieces, self.piece_bones) if not self.rig.bones[bone].hidden)
+        group.extend(piece for piece, bone in zip(self._pieces, self.piece_bones) if self._is_shown(bone, without))
         return group
+
+    def _is_shown(self, name, without):
+        bone = self.rig.bones[name]
+        return name != without and not bone.hidden and (not bone.parent or self._is_shown(bone.parent, without))
 
     def _portrait(self, background="none"):
         square = {"width": str(PORTRAIT_SIZE), "height": str(PORTRAIT_SIZE), "rx": str(PORTRAIT_CORNER)}
@@ -83,5 +90,5 @@ class Figure:
         ElementTree.SubElement(clip, f"{SVG}rect", square)
         clipped = ElementTree.Element(f"{SVG}g", {"clip-path": "url(#portrait-corners)"})
         ElementTree.SubElement(clipped, f"{SVG}rect", square, fill=background, stroke="none")
-        clipped.append(self._crop("data-portrait", PORTRAIT_SIZE))
+        clipped.append(self._crop("data-portrait", PORTRAIT_SIZE, without="weapon"))
         return [clip, clipped]
