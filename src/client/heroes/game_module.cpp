@@ -140,9 +140,18 @@ HeroList GameModule::GetSixMaxLevelHeroes() const {
 }
 
 const HeroList& GameModule::HeroInfosSorted() {
-  std::ranges::stable_sort(HeroInfos, std::greater(), [this](const HeroPtr& hero) {
-    return std::tuple(BattleTeam.HasMember(hero), hero->Level, hero->Grade, hero->BattlePoint());
-  });
+  // The keys cost more than the sorting does, so each is worked out once.
+  struct Ranked {
+    std::tuple<bool, int, GradeType, int> Key;
+    HeroPtr Hero;
+  };
+  std::vector<Ranked> ranked;
+  ranked.reserve(HeroInfos.size());
+  for (const HeroPtr& hero : HeroInfos) {
+    ranked.push_back({{BattleTeam.HasMember(hero), hero->Level, hero->Grade, hero->BattlePoint()}, hero});
+  }
+  std::ranges::stable_sort(ranked, std::greater(), &Ranked::Key);
+  std::ranges::transform(ranked, HeroInfos.begin(), &Ranked::Hero);
   return HeroInfos;
 }
 

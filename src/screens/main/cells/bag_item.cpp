@@ -2,6 +2,8 @@
 
 #include "client/bag/bag_module.h"
 #include "client/equipment/equip_info.h"
+#include "screens/main/bag/equip_info_dialog.h"
+#include "screens/main/bag/item_info_dialog.h"
 
 namespace UI {
 
@@ -58,6 +60,7 @@ void BagItem::ShowStack(const BagItemInfo& stack) {
 void BagItem::OnPointerClick() {
   if (!ItemInfo) return;
   Button::ClickSound().Invoke();
+  ItemInfo->Piece ? EquipInfoDialog::Show(ItemInfo->Piece) : ItemInfoDialog::Show(ItemInfo);
 }
 
 const ComponentType<BagItem> kBagItem("BagItem");

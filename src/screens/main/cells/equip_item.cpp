@@ -1,6 +1,7 @@
 #include "screens/main/cells/equip_item.h"
 
 #include "client/equipment/equip_info.h"
+#include "screens/main/bag/equip_info_dialog.h"
 
 namespace UI {
 
@@ -26,6 +27,7 @@ void EquipItem::RefreshData() {
 void EquipItem::OnPointerClick() {
   if (!info) return;
   Button::ClickSound().Invoke();
+  EquipInfoDialog::Show(info);
 }
 
 const ComponentType<EquipItem> kEquipItem("EquipItem");

@@ -6,11 +6,6 @@
 namespace UI {
 namespace {
 
-template <class... Numbers>
-std::array<float, sizeof...(Numbers)> Floats(Numbers... numbers) {
-  return {static_cast<float>(numbers)...};
-}
-
 // In the order of the rows.
 auto ShownValues(const EquipInfo& piece) {
   const Attr& base = piece.BaseAttr;

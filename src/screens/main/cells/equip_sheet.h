@@ -1,9 +1,17 @@
 // The description of a piece that the bag and the shop share: name, slot, score, attributes and affixes.
 #pragma once
 
+#include <array>
+
 #include "screens/main/cells/equip_item.h"
 
 namespace UI {
+
+// Attributes are whole or not by field; this lines some up to be shown one after another.
+template <class... Numbers>
+std::array<float, sizeof...(Numbers)> Floats(Numbers... numbers) {
+  return {static_cast<float>(numbers)...};
+}
 
 // One attribute's row.
 class AttrItem : public Component {

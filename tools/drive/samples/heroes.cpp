@@ -1,0 +1,58 @@
+#include "client/bag/bag_module.h"
+#include "client/client.h"
+#include "client/equipment/equip_module.h"
+#include "client/heroes/game_module.h"
+#include "drive/samples.h"
+#include "screens/main/bag/bag_page.h"
+#include "screens/main/bag/equip_info_dialog.h"
+#include "screens/main/bag/item_info_dialog.h"
+#include "screens/main/bag/select_equip_dialog.h"
+#include "screens/main/heroes/hero_detail_board.h"
+#include "screens/main/heroes/hero_dialogs.h"
+#include "screens/main/heroes/hero_up_grade_info_dialog.h"
+#include "screens/main/heroes/up_skill_dialog.h"
+
+namespace Drive {
+namespace {
+
+using namespace UI;
+
+HeroPtr FirstHero() { return Client::Ins()->Game->HeroInfos.front(); }
+
+// Some of every item, and enough pieces that each slot has a few. Returns a piece of the highest grade.
+EquipPtr FillBag() {
+  const Client& client = *Client::Ins();
+  for (const RowPtr<ItemData>& item : client.Bag->ItemDatas) {
+    if (!item->IsCurrency()) client.Bag->AddItemToBag(item, 75);
+  }
+  client.Equip->SaveEquips(client.Equip->DropEquips(20, 60, 60));
+  const EquipPtr best = client.Equip->DropEquip(170, EquipModule::kHighestGrade);
+  client.Equip->SaveEquip(best);
+  return best;
+}
+
+const Sample kDetail("UI/HeroDetailBoard", [] { HeroDetailBoard::Show(FirstHero(), false); });
+const Sample kAttributes("UI/HeroInfoDialog", [] { HeroInfoDialog::Show(FirstHero()); });
+const Sample kStage("UI/HeroLvUpDialog", [] { HeroLvUpDialog::Show(FirstHero()); });
+const Sample kBonds("UI/FetterDialog", FetterDialog::Show);
+const Sample kSkill("UI/UpSkillDialog", [] { UpSkillDialog::Show(FirstHero()->SkillInfos().front(), {}); });
+const Sample kGrade("UI/HeroUpGradeInfoDialog", [] {
+  HeroUpGradeInfoDialog::Show(FirstHero(), {FirstHero(), FirstHero()}, {});
+});
+
+const Sample kPiece("UI/EquipInfoDialog", [] { EquipInfoDialog::Show(FillBag()); });
+const Sample kPieces("UI/SelectEquipDialog", [] {
+  FillBag();
+  SelectEquipDialog::Show(EquipType::Helmet, FirstHero());
+});
+const Sample kBag("UI/BagDialog", [] {
+  FillBag();
+  BagDialog::Show();
+});
+const Sample kItem("UI/ItemInfoDialog", [] {
+  FillBag();
+  ItemInfoDialog::Show(Client::Ins()->Bag->FindItemsByType(BagItemType::Item).front());
+});
+
+}  // namespace
+}  // namespace Drive
