@@ -3,7 +3,8 @@ from _curves import MAP_COUNT
 
 MAIN, QUICK_BATTLES, DRAWS, HEROES, SUPER_BOX = range(5)
 FIRST_MAP = 1001
-LAST_MAP = FIRST_MAP + MAP_COUNT - 1
+# A task counts the maps before the current one, so the very last can never be its goal.
+LAST_MAP = FIRST_MAP + MAP_COUNT - 2
 # The tutorial points at the first main task by this ID.
 TUTORIAL_TASK = 1144
 
@@ -25,7 +26,7 @@ def chain(kind, first_id, title, desc, goals_and_rewards):
 
 
 def rows():
-    stages = [FIRST_MAP, FIRST_MAP + 2, *range(FIRST_MAP + 4, LAST_MAP + 1, 5)]
+    stages = [FIRST_MAP, FIRST_MAP + 2, *range(FIRST_MAP + 4, LAST_MAP, 5), LAST_MAP]
     clear = ("Clear stage #", "通关 # 关")
     yield from chain(MAIN, TUTORIAL_TASK, ("The long road", "漫漫征途"), clear,
                      [(stage, 100 + 20 * number) for number, stage in enumerate(stages)])

@@ -10,7 +10,9 @@
 #include "client/player/player_module.h"
 #include "client/skills/skill_module.h"
 #include "host/desktop_host.h"
+#include "modes/cards/prize_module.h"
 #include "modes/guides/guide_module.h"
+#include "modes/shop/shop_module.h"
 #include "modes/tasks/task_module.h"
 #include "modes/word_filter/word_filter_module.h"
 #include "platform/account/login_module.h"
@@ -44,6 +46,8 @@ class GameModules : public ClientModules {
     client.AddModule(client.Player);
     client.AddModule(client.Task);
     client.AddModule(client.Fetter);
+    client.AddModule(client.Prize);
+    client.AddModule(client.Shop);
     client.AddModule(client.Guide);
     client.AddModule(client.WordFilter);
   }
@@ -54,6 +58,7 @@ class GameModules : public ClientModules {
 void WireModules() {
   Host::DesktopHost::Install();
   InstallPlatform();
+  SoulStoneDraws::Install<PrizeModule::StoneDraws>();
   ClientModules::Install<GameModules>();
 }
 

@@ -6,6 +6,9 @@
 #include "screens/main/board/coin_diamond.h"
 #include "screens/main/board/game_board.h"
 #include "screens/main/board/off_line_reward_dialog.h"
+#include "screens/modes/boss/boss_dialogs.h"
+#include "screens/modes/boss/fight_boss_board.h"
+#include "screens/modes/guides/guides.h"
 
 namespace App {
 namespace {
@@ -25,6 +28,11 @@ class FightScreens : public Game::BattleScreens {
   void PlaceMapItems(const std::vector<Handle<SceneObject>>& points) override { BattlePage::Ins()->SetPos(points); }
   std::optional<int> HookingMapItem() override { return BattlePage::Ins()->HookingMapItem(); }
   void OfferOfflineReward() override { OffLineRewardDialog::Show(); }
+  void ShowBossEffect(bool isWin) override {
+    if (const auto board = FightBossBoard::Ins()) board->ShowEffect(isWin);
+  }
+  void ShowBossWin(const RowPtr<MapData>& wonMap) override { FightBossWinDialog::Show(wonMap); }
+  void ShowBossLose() override { FightBossLoseDialog::Show(); }
 };
 
 }  // namespace
@@ -32,6 +40,7 @@ class FightScreens : public Game::BattleScreens {
 void WireScreens() {
   ClientScreens::Install<MainScreens>();
   Game::BattleScreens::Install<FightScreens>();
+  GuideFactory::Install<ScreenGuides>();
 }
 
 }  // namespace App

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycast.h"
 #include "engine/ui/text.h"
+#include "screens/modes/guides/guide_tip.h"
 
 namespace Drive {
 namespace {
@@ -97,10 +98,11 @@ std::string Describe(SceneObject& object) {
 }
 
 std::optional<GuidePointer> FindGuidePointer() {
-  for (SceneObject* finger : FindAll("finger")) {
-    if (const auto pixel = UncoveredPointOf(*finger)) return GuidePointer{*pixel, PathOf(*finger)};
-  }
-  return std::nullopt;
+  const Handle<UI::GuideTip> tip = UI::GuideTip::Ins();
+  SceneObject* area = tip ? tip->TapArea() : nullptr;
+  const std::optional<Vec2> pixel = area ? UncoveredPointOf(*area) : std::nullopt;
+  if (!pixel) return std::nullopt;
+  return GuidePointer{*pixel, PathOf(tip->Target() ? *tip->Target() : *area)};
 }
 
 }  // namespace Drive

@@ -6,6 +6,7 @@
 #include "client/player/player_module.h"
 #include "client/util/saturate.h"
 #include "engine/core/strings.h"
+#include "modes/cards/prize_module.h"
 
 namespace GameClient {
 
@@ -48,6 +49,8 @@ DailyTaskInfo::DailyTaskInfo(RowPtr<TaskData> data)
   if (IsCompleted()) return;
   if (Data->Type == TaskType::FastHook) {
     GameModule::FastHook.Register(this, [this] { SetProgress(SaturatedSum(progress, 1)); });
+  } else if (Data->Type == TaskType::Lottery) {
+    PrizeModule::LotteryEvent.Register(this, [this] { SetProgress(Client::Ins()->Prize->LotteryTimes); });
   } else if (Data->Type == TaskType::GetHero) {
     GameModule::GetHero.Register(this, [this] { SetProgress(Client::Ins()->Game->GetUnRepeatHerosCount()); });
   }

@@ -7,6 +7,8 @@
 #include "client/heroes/game_module.h"
 #include "client/util/utility.h"
 #include "engine/render/camera.h"
+#include "modes/guides/guide_module.h"
+#include "modes/tasks/task_module.h"
 #include "platform/native/native_module.h"
 
 namespace UI {
@@ -27,8 +29,19 @@ void BattlePage::Bind(Binder& bind) {
   bind.Action("OnMoreGameBtnClick", &BattlePage::OnMoreGameBtnClick);
 }
 
+void BattlePage::OnCreate() {
+  instance = this;
+  Client::Ins()->Task->NotifyTask.OnValueChanged = Guarded(*this, [this](bool lit) { OnTaskNotifyChanged(lit); });
+}
+
 void BattlePage::Refresh() {
   const Client& client = *Client::Ins();
+  const GuideModule& guides = *client.Guide;
+  for (BaseGuide* guide : {guides.ShopGuide, guides.FightBossGuide, guides.TaskGuide, guides.FastHookGuide,
+                           guides.HeroEquipGuide, guides.HookRewardGuide}) {
+    guide->CheckGuide();
+  }
+  OnTaskNotifyChanged(client.Task->NotifyTask.IsNotify());
   btnMoreGame->SetActive(client.Config.SupportMoreGame);
   RefreshCoinPile();
   goRewardBox->SetActive(client.Game->NowHookMapID() >= kFirstMapWithRewardBox);

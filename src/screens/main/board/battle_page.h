@@ -28,7 +28,7 @@ class BattlePage : public BasePage {
   Handle<SceneObject> goRewardBox;
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override;
   void OnTaskNotifyChanged(bool isNotify) { goTaskRedPoint->SetActive(isNotify); }
   void RefreshCoinPile();
   void OnMoreGameBtnClick();

@@ -5,8 +5,10 @@
 #include "client/client.h"
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
+#include "screens/modes/boss/boss_dialogs.h"
 #include "screens/modes/idle/fast_hook_dialog.h"
 #include "screens/modes/idle/hook_dialog.h"
+#include "screens/modes/tasks/task_dialog.h"
 
 namespace UI {
 namespace {
@@ -39,6 +41,8 @@ void GameBoard::Bind(Binder& bind) {
   bind.Field("txtName", txtName);
   bind.Action("BtnRewardBox", &GameBoard::BtnRewardBox);
   bind.Action("BtnWorldMap", &GameBoard::BtnWorldMap);
+  bind.Action("BtnFightBoss", &GameBoard::BtnFightBoss);
+  bind.Action("BtnTask", &GameBoard::BtnTask);
   bind.Action("BtnFastHook", &GameBoard::BtnFastHook);
 }
 
@@ -82,6 +86,10 @@ void GameBoard::BtnRewardBox() {
   if (Client::Ins()->Game->GetHookTime() < kShortestHookSeconds) return ShowTip("UI_GAMEBOARD");
   HookDialog::Show();
 }
+
+void GameBoard::BtnFightBoss() { LevelInfoDialog::Show(Client::Ins()->Game->NowHookMapData()); }
+
+void GameBoard::BtnTask() { TaskDialog::Show(); }
 
 void GameBoard::BtnFastHook() { FastHookDialog::Show(); }
 

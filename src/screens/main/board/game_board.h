@@ -42,6 +42,8 @@ class GameBoard : public SingleUiBehaviour<GameBoard> {
 
   void BtnRewardBox();
   void BtnFastHook();
+  void BtnFightBoss();
+  void BtnTask();
   void BtnWorldMap();
 
   std::vector<Handle<MainMenuItem>> MainMenuItems;

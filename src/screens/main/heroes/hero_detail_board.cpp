@@ -11,6 +11,7 @@
 #include "client/util/s_utility.h"
 #include "client/util/utility.h"
 #include "engine/render/camera.h"
+#include "modes/guides/guide_module.h"
 #include "screens/main/board/game_board.h"
 #include "screens/main/cells/equip_sheet.h"
 #include "screens/main/cells/ui_show_hero.h"
@@ -136,6 +137,9 @@ void HeroDetailBoard::BtnUpLv() {
   ShowTip("UI_HERODETAILBOARD_BTNUPLV", HeroInfo->Data->Name);
   Refresh();
   tip->RefreshTexts();
+  if (HeroInfo->Grade < Client::Ins()->Game->HeroUpLevelDatas[HeroInfo->Level]->GradeLimit) {
+    Client::Ins()->Guide->HeroGradeGuide->CheckGuide();
+  }
   // Switching it on afresh starts its animation over.
   goLvUpEffect->SetActive(false);
   goLvUpEffect->SetActive(true);

@@ -3,6 +3,7 @@
 #include "client/client.h"
 #include "client/heroes/game_module.h"
 #include "client/util/s_utility.h"
+#include "modes/guides/guide_module.h"
 
 namespace UI {
 
@@ -16,10 +17,14 @@ void FastHookDialog::Bind(Binder& bind) {
 void FastHookDialog::OnUIShow(const UIArgs& /*args*/) {
   txtCoin->SetText(SUtility::Kit_FormatBigNum(Client::Ins()->Game->NowHookMapData()->FastHookCoin(), 2));
   txtEquips->SetText(MapData::FastHookPieces);
+  AdsImage->SetActive(!Client::Ins()->Guide->FastHookGuide->IsActive);
 }
 
 void FastHookDialog::BtnFastHookReward() {
-  video.Show([] { Client::Ins()->Game->GetFastHookReward(); });
+  const auto pay = [] { Client::Ins()->Game->GetFastHookReward(); };
+  if (!Client::Ins()->Guide->FastHookGuide->IsActive) return video.Show(pay);
+  pay();
+  AdsImage->SetActive(true);
 }
 
 const ComponentType<FastHookDialog> kFastHookDialog("FastHookDialog");

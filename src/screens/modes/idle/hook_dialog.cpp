@@ -4,6 +4,7 @@
 #include "client/client.h"
 #include "client/heroes/game_module.h"
 #include "client/util/s_utility.h"
+#include "modes/guides/guide_module.h"
 #include "screens/main/board/battle_page.h"
 #include "screens/modes/idle/hook_item.h"
 
@@ -39,7 +40,11 @@ void HookDialog::OnNormalRewardClick() {
   if (!video.IsPending()) Claim(false)();
 }
 
-void HookDialog::OnDoubleRewardClick() { video.Show(Claim(true)); }
+void HookDialog::OnDoubleRewardClick() {
+  // The tutorial's treat needs no video.
+  if (std::exchange(Client::Ins()->Guide->HookRewardGuide->IsActive, false)) return Claim(true)();
+  video.Show(Claim(true));
+}
 
 std::function<void()> HookDialog::Claim(bool isDouble) {
   const int64_t since = Client::Ins()->Game->HookStartTime();

@@ -1,0 +1,133 @@
+#include "client/equipment/equip_info.h"
+#include "client/heroes/hero_info.h"
+#include "engine/time/wall_clock.h"
+#include "modes/cards/prize_module.h"
+#include "modes/shop/shop_module.h"
+#include "modes/tasks/task_module.h"
+#include "support/client_test.h"
+
+namespace GameClient {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DailyModesTest : public ClientTest {
+ protected:
+  static PrizeModule& Prize() { return *Client::Ins()->Prize; }
+  static ShopModule& Shop() { return *Client::Ins()->Shop; }
+  static TaskModule& Tasks() { return *Client::Ins()->Task; }
+
+  static bool Claim(TaskInfo& task) {
+    bool claimed = false;
+    task.GetReward([&](bool result) { claimed = result; });
+    return claimed;
+  }
+};
+
+TEST_F(DailyModesTest, EachKindOfDrawTakesFromItsPoolsAndOnlyPaidOnesAreCounted) {
+  struct Case {
+    LotteryType type;
+    size_t cards;
+    PoolType last;
+    int counted;
+  };
+  for (const Case& c : {Case{LotteryType::NomalOnce, 1, PoolType::Normal, 1},
+                        {LotteryType::NomalTen, 10, PoolType::Must1, 11},
+                        {LotteryType::VipTen, 10, PoolType::Must2, 21},
+                        {LotteryType::BlueSoulStone, 3, PoolType::BlueSoul, 21},
+                        {LotteryType::PurpleSoutStone, 3, PoolType::PurpleSoul, 21}}) {
+    const size_t owned = Heroes().HeroInfos.size();
+    const auto drawn = Prize().Lottery(c.type, 3);
+    ASSERT_EQ(drawn.size(), c.cards);
+    EXPECT_EQ(drawn.back().PoolType, c.last);
+    Prize().GetShowRewards(c.type);
+    EXPECT_EQ(Prize().GetLotteryReward(drawn).back()->Data->ID, drawn.back().HeroID);
+    EXPECT_EQ(Heroes().HeroInfos.size(), owned + c.cards);
+    EXPECT_EQ(Prize().LotteryTimes, c.counted);
+  }
+  EXPECT_EQ(Tasks().GetDailyTaskInfo(3001)->Progress(), 21);
+  EXPECT_TRUE(Tasks().NotifyTask.IsNotify());
+}
+
+TEST_F(DailyModesTest, MidnightResetsTheShopAndTheCardCountersOnceWhetherTheGameRunsOrNot) {
+  for (const bool isRunning : {true, false}) {
+    SkipSeconds(0);
+    Prize().RefreshCardDiamond();
+    std::vector<int> boxes;
+    for (int i = 0; i < 6; ++i) boxes.push_back(Prize().UseDiamondBox());
+    EXPECT_THAT(boxes, ElementsAre(50, 100, 200, 400, 800, 0));
+    Shop().RefreshShop();
+    Shop().TodayRefreshTimes = 2;
+    EXPECT_EQ(Shop().RefreshCost(), 200);
+    Shop().ShopInfos[0]->Buy();
+    const int offered = Shop().ShopInfos.back()->EquipInfo->ID;
+
+    Restart();
+    EXPECT_TRUE(Shop().ShopInfos[0]->SellOut);
+    EXPECT_EQ(Shop().ShopInfos.back()->EquipInfo->ID, offered);
+
+    const int piecesRolled = Equipment().EquipID();
+    WallClock::Advance(kSecondsPerDay);
+    if (!isRunning) Restart();
+    SkipSeconds(0);
+    Restart();
+    SkipSeconds(0);
+    EXPECT_FALSE(Shop().ShopInfos[0]->SellOut);
+    EXPECT_EQ(Shop().RefreshCost(), 100);
+    EXPECT_EQ(Prize().NextBoxDiamonds(), 50);
+    EXPECT_EQ(Equipment().EquipID(), piecesRolled + 3) << "one roll for each slot of equipment";
+  }
+}
+
+TEST_F(DailyModesTest, ASlotDeliversOnceAndADamagedOneIsRolledAfresh) {
+  Shop().RefreshShop();
+  EXPECT_TRUE(Shop().ShopInfos[0]->Buy());
+  EXPECT_FALSE(Shop().ShopInfos[0]->Buy());
+  EXPECT_EQ(Bag().FindItemByID(401)->Amount, 60);
+  EXPECT_TRUE(Shop().ShopInfos[7]->Buy());
+  EXPECT_TRUE(Equipment().GetEquipByID(Shop().ShopInfos[7]->EquipInfo->ID));
+
+  PlayerPrefsAES::SetString("ShopInfo_9", R"({"ID":9,"SellOut":true,"Equip":{}})");
+  Restart();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ShopInfo_9")));
+  EXPECT_TRUE(Shop().ShopInfos[0]->SellOut);
+  EXPECT_TRUE(!Shop().ShopInfos[8]->SellOut && Shop().ShopInfos[8]->EquipInfo);
+}
+
+TEST_F(DailyModesTest, AChainShowsOneTaskAtATimeAndClaimableTasksComeFirst) {
+  EXPECT_FALSE(Claim(*Tasks().GetNowTaskInfo()));
+  Heroes().GetFastHookReward();
+  EXPECT_EQ(Tasks().GetShowTaskInfos().front()->TaskID(), 2001);
+  EXPECT_TRUE(Claim(*Tasks().GetDailyTaskInfo(2001)));
+  EXPECT_FALSE(Claim(*Tasks().GetDailyTaskInfo(2001)));
+  EXPECT_FALSE(Tasks().NotifyTask.IsNotify());
+
+  Heroes().SetNowHookMapID(1002);
+  GameModule::PassMainLevel.Trigger();
+  EXPECT_TRUE(Tasks().NotifyTask.IsNotify());
+  EXPECT_TRUE(Claim(*Tasks().GetMainTaskInfo(1144)));
+
+  SkipSeconds(kSecondsPerDay);
+  Restart();
+  std::vector<int> shown;
+  for (const TaskInfo* task : Tasks().GetShowTaskInfos()) shown.push_back(task->TaskID());
+  EXPECT_THAT(shown, ElementsAre(1145, 2002, 3001, 4001));
+  EXPECT_EQ(Tasks().GetDailyTaskInfo(2002)->Progress(), 1);
+}
+
+TEST_F(DailyModesTest, ASuperBoxIsForcedOnlyOnceAndOnlyWhenPaidFor) {
+  SuperBoxTaskInfo& box = *Tasks().GetShowSuperShowInfo();
+  Player().SetDiamond(499);
+  EXPECT_FALSE(box.ForceComplete());
+  Player().SetDiamond(1000);
+  EXPECT_TRUE(box.ForceComplete());
+  EXPECT_FALSE(box.ForceComplete());
+  EXPECT_EQ(Player().Diamond(), 500);
+  Restart();
+  EXPECT_EQ(Tasks().GetSuperTaskCompletedCount(), 1);
+  EXPECT_TRUE(Prize().NotifyPrize.IsNotify());
+}
+
+}  // namespace
+}  // namespace GameClient

@@ -1,0 +1,133 @@
+#include "client/client.h"
+#include "client/heroes/game_module.h"
+#include "client/heroes/hero_info.h"
+#include "client/player/player_module.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/wall_clock.h"
+#include "engine/ui/input.h"
+#include "engine/ui/raycast.h"
+#include "modes/guides/guide_module.h"
+#include "modes/tasks/task_module.h"
+#include "screens/modes/guides/guide_tip.h"
+#include "support/scenario_test.h"
+
+namespace Drive {
+namespace {
+
+using namespace GameClient;
+using testing::HasSubstr;
+
+class TutorialTest : public ScenarioTest {
+ protected:
+  static GuideModule& Guides() { return *Client::Ins()->Guide; }
+
+  // One tap of a player who follows the pointer, and between guides does the obvious thing.
+  void TakeOneStep() {
+    Play("wait 0.6");
+    if (Guides().IsGuiding()) {
+      ASSERT_NE(Play("guide"), "guide: none\n");
+    } else if (IsShown("PrizeBoard")) {
+      Play("wait 0.5\ntap PrizeRewardItem\nwait 1\ntap ExitBtn");
+    } else if (IsShown("FightBossBoard")) {
+      while (!IsShown("Crest")) Play("wait 1");
+      Play("tap Bottom/GreenButton");
+    } else if (IsShown("AlphaBG")) {
+      Play("back");
+    } else {
+      Play(IsShown("BattlePage") ? "tap MenuButton (1)" : "tap MenuButton (2)");
+    }
+  }
+
+  // Returns the number of steps that it took.
+  int PlayOpening(int mostSteps = 40) {
+    Play("wait 4");
+    int steps = 0;
+    for (; steps < mostSteps && !Guides().HeroEquipGuide->IsEnd; ++steps) TakeOneStep();
+    return steps;
+  }
+
+  void EndOpeningGuides() {
+    for (const char* name : {"Shop", "FightBoss", "Task", "FastHook", "HeroEquip"}) {
+      Play(fmt::format("set {}GuideIsEnd True", name));
+    }
+  }
+};
+
+class TutorialSeedTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialSeedTest, ANewPlayerIsLedFromTheFirstDrawToTheFirstPieceOfEquipment) {
+  options.Seed = GetParam();
+  Reopen();
+  PlayOpening();
+
+  const GameModule& game = *Client::Ins()->Game;
+  EXPECT_TRUE(Guides().HeroEquipGuide->IsEnd);
+  EXPECT_EQ(game.BattleTeam.Count(), 3);
+  EXPECT_EQ(game.NowHookMapID(), 1002);
+  EXPECT_TRUE(Client::Ins()->Task->GetMainTaskInfo(1144)->IsRewared());
+  const auto raised = std::ranges::find(game.HeroInfos, 2, &HeroInfo::Level);
+  ASSERT_NE(raised, game.HeroInfos.end());
+  EXPECT_THAT((*raised)->EquipInfos, testing::Contains(testing::NotNull()));
+}
+
+// The restart comes after that many taps.
+TEST_P(TutorialSeedTest, ARestartAtAnyStepLeavesAGameThatGoesOn) {
+  PlayOpening(GetParam());
+  Play("restart");
+  PlayOpening();
+  EXPECT_TRUE(Guides().HeroEquipGuide->IsEnd);
+  EXPECT_FALSE(Guides().IsGuiding());
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbered, TutorialSeedTest, testing::Range(1, 23));
+
+TEST_F(TutorialTest, TheLootGuideWaitsForTheOfflineRewardAndDoublesTheLootWithoutAVideo) {
+  EndOpeningGuides();
+  Play("wait 4\nset NowHookMapID 1004\nskip 3600\nrestart\nwait 4");
+  EXPECT_TRUE(IsShown("OffLineRewardDialog") && !IsShown("finger"));
+  Play("back");
+  const int loot = Client::Ins()->Game->HookCoin();
+  const int coins = Client::Ins()->Player->Coin();
+  EXPECT_THAT(Play("guide\nguide\nwait 0.1"), HasSubstr("HookDialog"));
+  EXPECT_EQ(Client::Ins()->Player->Coin(), coins + 2 * loot);
+  EXPECT_TRUE(Guides().HookRewardGuide->IsEnd && !Guides().IsGuiding());
+}
+
+TEST_F(TutorialTest, ReachingTheGradeLimitExplainsGradesOnce) {
+  EndOpeningGuides();
+  Play(
+      "set Coin 100000000\nset Exp 100000000\nwait 4\ntap MenuButton (1)\nwait 0.2\ntap "
+      "HeroPage_CellGroupPrefab/0\nwait 0.5");
+  while (!Guides().IsGuiding()) Play("tap UpLevel");
+  Play("guide\nwait 0.1");
+  EXPECT_TRUE(Guides().HeroGradeGuide->IsEnd && IsShown("HeroDetailBoard"));
+}
+
+TEST_F(TutorialTest, ThePointerHoldsTheBackKeyAndFollowsAResizeAndADoubleTapIsOneStep) {
+  Play("set ShopGuideIsEnd True\nwait 4\nguide\nwait 1\nback\nwait 0.1");
+  ASSERT_TRUE(IsShown("LevelInfoDialog"));
+  Runtime::Get().SetScreen({768, 1024});
+  Play("wait 0.2");
+  const auto tip = UI::GuideTip::Ins();
+  const Vec2 target = tip->Target()->WorldRect().Center();
+  EXPECT_NEAR(Length(tip->TapArea()->WorldRect().Center() - target), 0, 0.01);
+
+  const Vec2 pixel = ScreenCentreOf(*tip->Target());
+  for (int tap = 0; tap < 2; ++tap) {
+    Input::PointerDown(pixel);
+    Input::PointerUp(pixel);
+  }
+  Play("wait 0.1");
+  EXPECT_EQ(Scenes::Find("Menu")->ChildCount(), 3) << "the main board, the dialog and one line-up board";
+}
+
+TEST_F(TutorialTest, AMissingTargetFreesTheSlotAndTheGuideStartsAgainWhenNextAsked) {
+  // With the shop guide over and nothing drawn, the line-up has no third hero to point at.
+  Play("set ShopGuideIsEnd True\nwait 4\nguide\nguide\nwait 0.5");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Null GameObject : BattleTeamBoard")));
+  EXPECT_FALSE(Guides().IsGuiding() || IsShown("GuideTip"));
+  EXPECT_THAT(Play("back\nguide"), HasSubstr("FightBoss"));
+}
+
+}  // namespace
+}  // namespace Drive

@@ -1,0 +1,26 @@
+#include "client/client.h"
+#include "client/heroes/game_module.h"
+#include "drive/samples.h"
+#include "screens/modes/boss/battle_team_board.h"
+#include "screens/modes/boss/boss_dialogs.h"
+#include "screens/modes/boss/fight_boss_board.h"
+
+namespace Drive {
+namespace {
+
+using namespace UI;
+
+const Sample kLevelInfo("UI/LevelInfoDialog", [] { LevelInfoDialog::Show(Client::Ins()->Game->NowHookMapData()); });
+const Sample kLineUp("UI/BattleTeamBoard", [] {
+  for (const int id : {2001, 3001, 4001, 5001, 2005, 3002, 4003}) Client::Ins()->Game->AddHero(id, false);
+  BattleTeamBoard::Show(GameMode::Boss);
+});
+const Sample kFight("UI/FightBossBoard", [] {
+  Client::Ins()->Game->FightBoss();
+  FightBossBoard::Show();
+});
+const Sample kWin("UI/FightBossWinDialog", [] { FightBossWinDialog::Show(Client::Ins()->Game->NowHookMapData()); });
+const Sample kLose("UI/FightBossLoseDialog", FightBossLoseDialog::Show);
+
+}  // namespace
+}  // namespace Drive
