@@ -19,16 +19,15 @@ using namespace UI;
 
 HeroPtr FirstHero() { return Client::Ins()->Game->HeroInfos.front(); }
 
-// Some of every item, and enough pieces that each slot has a few. Returns a piece of the highest grade.
-EquipPtr FillBag() {
+// Some of every item, and enough pieces that each slot has a few, unless the bag is that full already.
+void FillBag() {
+  constexpr int kPieces = 60;
   const Client& client = *Client::Ins();
+  if (client.Bag->Bags.size() >= kPieces) return;
   for (const RowPtr<ItemData>& item : client.Bag->ItemDatas) {
     if (!item->IsCurrency()) client.Bag->AddItemToBag(item, 75);
   }
-  client.Equip->SaveEquips(client.Equip->DropEquips(20, 60, 60));
-  const EquipPtr best = client.Equip->DropEquip(170, EquipModule::kHighestGrade);
-  client.Equip->SaveEquip(best);
-  return best;
+  client.Equip->SaveEquips(client.Equip->DropEquips(20, kPieces, kPieces));
 }
 
 const Sample kDetail("UI/HeroDetailBoard", [] { HeroDetailBoard::Show(FirstHero(), false); });
@@ -40,7 +39,11 @@ const Sample kGrade("UI/HeroUpGradeInfoDialog", [] {
   HeroUpGradeInfoDialog::Show(FirstHero(), {FirstHero(), FirstHero()}, {});
 });
 
-const Sample kPiece("UI/EquipInfoDialog", [] { EquipInfoDialog::Show(FillBag()); });
+const Sample kPiece("UI/EquipInfoDialog", [] {
+  const EquipPtr piece = Client::Ins()->Equip->DropEquip(170, EquipModule::kHighestGrade);
+  Client::Ins()->Equip->SaveEquip(piece);
+  EquipInfoDialog::Show(piece);
+});
 const Sample kPieces("UI/SelectEquipDialog", [] {
   FillBag();
   SelectEquipDialog::Show(EquipType::Helmet, FirstHero());
@@ -50,8 +53,9 @@ const Sample kBag("UI/BagDialog", [] {
   BagDialog::Show();
 });
 const Sample kItem("UI/ItemInfoDialog", [] {
-  FillBag();
-  ItemInfoDialog::Show(Client::Ins()->Bag->FindItemsByType(BagItemType::Item).front());
+  constexpr int kCoinPouch = 101;
+  Client::Ins()->Bag->AddItemToBag(ItemAmount(kCoinPouch, 25));
+  ItemInfoDialog::Show(Client::Ins()->Bag->FindItemByID(kCoinPouch));
 });
 
 }  // namespace

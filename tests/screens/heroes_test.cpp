@@ -1,0 +1,278 @@
+#include "client/bag/bag_module.h"
+#include "client/client.h"
+#include "client/equipment/equip_module.h"
+#include "client/heroes/game_module.h"
+#include "client/player/player_module.h"
+#include "client/skills/skill_module.h"
+#include "drive/objects.h"
+#include "engine/time/time.h"
+#include "engine/ui/input.h"
+#include "framework/util/simple_scroller.h"
+#include "screens/main/bag/item_info_dialog.h"
+#include "screens/main/heroes/grade_page.h"
+#include "screens/main/heroes/hero_detail_board.h"
+#include "screens/main/heroes/hero_dialogs.h"
+#include "screens/main/heroes/hero_lists.h"
+#include "support/scenario_test.h"
+
+namespace Drive {
+namespace {
+
+using namespace UI;
+using testing::HasSubstr;
+
+constexpr int kBram = 1001;
+constexpr int kPlenty = 100'000'000;
+
+class HeroScreensTest : public ScenarioTest {
+ protected:
+  void SetUp() override {
+    Play(fmt::format("set Coin {0}\nset Exp {0}", kPlenty));
+    driver->StartPastTutorial();
+    bram = Heroes().HeroInfos.front();
+  }
+
+  static GameModule& Heroes() { return *Client::Ins()->Game; }
+  static PlayerModule& Player() { return *Client::Ins()->Player; }
+  static EquipModule& Gear() { return *Client::Ins()->Equip; }
+  static BagModule& Bag() { return *Client::Ins()->Bag; }
+
+  // Each tap is followed by a pause, so that none counts as half of a double tap.
+  void Tap(std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) Play(fmt::format("tap {}\nwait 0.5", path));
+  }
+  void TapHero(const HeroPtr& hero) {
+    const HeroList& heroes = Heroes().HeroInfos;
+    Tap({fmt::format("Scroller_CellGroupPrefab/{}", std::ranges::find(heroes, hero) - heroes.begin())});
+  }
+  void OpenBoard() {
+    Tap({"MenuButton (1)"});
+    TapHero(bram);
+  }
+  std::string Tip() const { return TextAt("CommonTip"); }
+
+  static EquipPtr GiveHelmet(int level) {
+    for (;;) {
+      const EquipPtr piece = Gear().DropEquip(level, 0, 0);
+      if (piece->Pos() != EquipType::Helmet) continue;
+      Gear().SaveEquip(piece);
+      return piece;
+    }
+  }
+
+  HeroPtr bram;
+};
+
+TEST_F(HeroScreensTest, ListsRememberTheirFilterAndTheBookOnlyShows) {
+  Tap({"MenuButton (1)", "Filter/Ice", "MenuButton (2)", "MenuButton (1)"});
+  EXPECT_EQ(HeroPage::Ins()->SimpleScroller->Count(), 1);
+  EXPECT_THAT(TextAt("Scroller_CellGroupPrefab/0"), HasSubstr("Sigrun"));
+  Tap({"Filter/Shadow"});
+  EXPECT_TRUE(IsShown("Scroller/Empty"));
+
+  Tap({"Tabs/Book", "Scroller_CellGroupPrefab/0"});
+  EXPECT_FALSE(IsShown("BGBottom/Btn"));
+  EXPECT_FALSE(IsShown("Slots"));
+  Tap({"Buttons/Skill"});
+  EXPECT_FALSE(IsShown("Train"));
+  Tap({"Hide", "Previous"});
+  EXPECT_EQ(HeroDetailBoard::Ins()->HeroInfo, Heroes().BookSortHeros().back());
+  Tap({"Next"});
+  EXPECT_EQ(HeroDetailBoard::Ins()->HeroInfo, Heroes().BookSortHeros().front());
+}
+
+TEST_F(HeroScreensTest, EveryHeroCanBeReadAboutInFull) {
+  Tap({"MenuButton (1)", "Tabs/Book", "Scroller_CellGroupPrefab/0"});
+  for (size_t i = 0; i < Heroes().BookHeroInfos.size(); ++i) {
+    Play(
+        "tap Buttons/Profession\ntap Buttons/Passive\ntap Buttons/Skill\ntap Hide\ntap Info\nback\nwait 0.5\ntap Next");
+  }
+}
+
+TEST_F(HeroScreensTest, LevellingChargesItsPriceAndIsSaved) {
+  OpenBoard();
+  const HeroUpLevelData price = *Heroes().HeroUpLevelDatas[1];
+  const int health = bram->NowAttr.HP;
+  Play("tap Btn/UpLevel\nwait 0.1");
+  EXPECT_EQ(TextAt("txtLevel"), "2");
+  EXPECT_EQ(Player().Coin(), kPlenty - price.CostCoin);
+  EXPECT_EQ(Player().Exp(), kPlenty - price.CostExp);
+  EXPECT_EQ(TextAt("HUDText_Attr"), fmt::format("Health {}", bram->NowAttr.HP - health));
+
+  Player().SetCoin(0);
+  Tap({"Btn/UpLevel"});
+  EXPECT_THAT(Tip(), HasSubstr("Not enough coins"));
+  const int id = bram->HeroInfoID;
+  Reopen();
+  driver->StartPastTutorial();
+  EXPECT_EQ(Heroes().GetMyHeroInfo(id)->Level, 2);
+}
+
+TEST_F(HeroScreensTest, TheLevelLimitLeadsToGradingUp) {
+  const HeroList twins{Heroes().AddHero(kBram, false), Heroes().AddHero(kBram, false), Heroes().AddHero(kBram, false)};
+  bram->Level = bram->GetLevelLimit() - 1;
+  OpenBoard();
+  Tap({"Btn/UpLevel"});
+  EXPECT_FALSE(IsShown("Btn/UpLevel"));
+  Tap({"Btn/UpGrade"});
+  const GradePage& page = *GradePage::Ins();
+  ASSERT_EQ(page.MainHeroInfo, bram);
+
+  TapHero(Heroes().HeroInfos.at(1));
+  EXPECT_THAT(Tip(), HasSubstr("doesn't fit"));
+  for (const HeroPtr& twin : twins) TapHero(twin);
+  EXPECT_THAT(Tip(), HasSubstr("enough heroes"));
+  TapHero(twins[0]);
+  EXPECT_FALSE(IsShown("goItemsParent/UpGrade"));
+  TapHero(twins[2]);
+
+  // Thinking better of it loses neither the heroes nor the choice.
+  Tap({"goItemsParent/UpGrade", "HeroUpGradeInfoDialog/Content/Close", "goItemsParent/UpGrade"});
+  EXPECT_EQ(Heroes().HeroInfos.size(), 5u);
+  Tap({"Bottom/GreenButton"});
+  EXPECT_EQ(bram->Grade, GradeType::Blue);
+  EXPECT_EQ(page.SimpleScroller->Count(), 3);
+  EXPECT_TRUE(Heroes().GetMyHeroInfo(twins[0]->HeroInfoID));
+  EXPECT_FALSE(page.MainHeroInfo);
+  EXPECT_TRUE(IsShown("Stage/goEffect"));
+
+  Heroes().HeroInfos.front()->Grade = HeroInfo::MAX_Grade;
+  TapHero(bram);
+  EXPECT_FALSE(page.MainHeroInfo);
+}
+
+TEST_F(HeroScreensTest, SlotsPutOnChangeAndTakeOff) {
+  const EquipPtr weak = GiveHelmet(1);
+  const EquipPtr strong = GiveHelmet(60);
+  const EquipPtr& worn = bram->GetTypeEquip(EquipType::Helmet);
+  OpenBoard();
+  Tap({"Slots/Shoe"});
+  EXPECT_FALSE(IsShown("SelectEquipDialog"));
+
+  Tap({"Slots/Helmet", "SelectEquipItem/Equip"});
+  EXPECT_EQ(worn, weak);
+  Tap({"Slots/Helmet", "Bottom/Change", "SelectEquipItem/EquipItem", "Bottom/Equip"});
+  EXPECT_EQ(worn, strong);
+  EXPECT_TRUE(HeroDetailBoard::Ins()->IsOnTop());
+
+  Tap({"Btn/RedButton"});
+  EXPECT_EQ(worn, strong);
+  Tap({"Slots/Helmet", "Bottom/UnEquip"});
+  EXPECT_TRUE(strong->IsInBag());
+  Tap({"Btn/RedButton"});
+  EXPECT_EQ(worn, strong);
+  Tap({"Btn/UnEquip"});
+  EXPECT_FALSE(worn);
+  EXPECT_FALSE(IsShown("Slots/Helmet/EquipItem"));
+}
+
+TEST_F(HeroScreensTest, ASkillRisesByCoinsVideoAndDiamonds) {
+  SkillInfo& skill = *bram->SkillInfos().front();
+  skill.Level = 7;
+  const int price = skill.UpLevelCost();
+  OpenBoard();
+  Tap({"Buttons/Skill", "Train", "Paid/YellowButton"});
+  EXPECT_EQ(Player().Coin(), kPlenty - price);
+
+  Tap({"Video/BlueButton"});
+  Play("wait 4");
+  EXPECT_EQ(skill.Level, 10);
+  EXPECT_EQ(TextAt("goSkill/SkillItem/Train"), "Rank up");
+
+  Player().SetDiamond(skill.UpRankCost() - 1);
+  Tap({"Paid/YellowButton"});
+  EXPECT_EQ(skill.Rank, 0);
+  Player().SetDiamond(skill.UpRankCost());
+  Tap({"Paid/YellowButton"});
+  EXPECT_EQ(skill.Rank, 1);
+
+  skill.Level = SkillModule::MAX_SKILL_LEVEL;
+  Tap({"Paid/YellowButton", "Video/BlueButton"});
+  EXPECT_EQ(Player().Coin(), kPlenty - price);
+  EXPECT_FALSE(IsShown("VideoSheet"));
+}
+
+TEST_F(HeroScreensTest, HoldingASkillShowsItsNextLevel) {
+  OpenBoard();
+  Tap({"Buttons/Skill"});
+  const Vec2 row = FindTapPoint("goSkill/SkillItem");
+  Input::PointerDown(row);
+  Play("wait 0.4");
+  EXPECT_FALSE(IsShown("SkillItem/Detail"));
+  Play("wait 0.2");
+  EXPECT_THAT(TextAt("SkillItem/Detail"), HasSubstr("Lv.2"));
+  Input::PointerUp(row);
+  Play("wait 0.1");
+  EXPECT_FALSE(IsShown("SkillItem/Detail"));
+}
+
+TEST_F(HeroScreensTest, TheStageDialogHoldsTheGameStill) {
+  HeroLvUpDialog::Show(bram);
+  EXPECT_EQ(Time::Scale(), 0);
+  Play("back");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+class BagScreensTest : public HeroScreensTest {
+ protected:
+  static constexpr int kCoinPouch = 101;
+  static constexpr int kSoulStone = 401;
+  static constexpr int kGearBox = 501;
+
+  void OpenStack(int itemID, int amount) {
+    Bag().AddItemToBag(ItemAmount(itemID, amount));
+    Tap({"MenuButton (3)", "Scroller_CellGroupPrefab/BagItem"});
+  }
+};
+
+TEST_F(BagScreensTest, ADoubleTapSellsOnce) {
+  const EquipPtr piece = GiveHelmet(3);
+  Tap({"MenuButton (3)", "Tabs/Item"});
+  EXPECT_TRUE(IsShown("Scroller/Empty"));
+  Tap({"Tabs/Equip", "Scroller_CellGroupPrefab/BagItem"});
+  const Vec2 sell = FindTapPoint("Bottom/Sell");
+  for (int i = 0; i < 2; ++i) {
+    Input::PointerDown(sell);
+    Input::PointerUp(sell);
+  }
+  Play("wait 0.1");
+  EXPECT_EQ(Player().Coin(), kPlenty + piece->Score() * 3 / 2);
+  EXPECT_TRUE(IsShown("Scroller/Empty"));
+}
+
+TEST_F(BagScreensTest, TheStepperStaysInRangeAndUsesWhatItShows) {
+  OpenStack(kCoinPouch, 25);
+  const std::pair<const char*, const char*> steps[] = {{"Max", "25/25"},   {"AddOne", "25/25"}, {"SubTen", "15/25"},
+                                                       {"SubTen", "5/25"}, {"SubTen", "5/25"},  {"SubOne", "4/25"},
+                                                       {"Use", "4/21"},    {"Max", "21/21"},    {"SubOne", "20/21"},
+                                                       {"Use", "20/1"},    {"Use", "20/1"}};
+  for (const auto& [button, amount] : steps) {
+    Tap({button});
+    EXPECT_EQ(TextAt("Stepper/Amount"), amount) << button;
+  }
+  EXPECT_THAT(Tip(), HasSubstr("can't use"));
+  Tap({"Max", "Use"});
+  EXPECT_FALSE(IsShown("ItemInfoDialog"));
+  EXPECT_EQ(Player().Coin(), kPlenty + 25 * Bag().ItemDatas[kCoinPouch]->DataNumber().value());
+}
+
+TEST_F(BagScreensTest, BoxesAndStonesShowWhatTheyGave) {
+  OpenStack(kGearBox, 1);
+  Tap({"Use", "Bottom/Sell", "MenuButton (2)"});
+
+  OpenStack(kSoulStone, 130);
+  EXPECT_EQ(TextAt("Stepper/Amount"), "1/2");
+  Tap({"Max", "Use"});
+  EXPECT_EQ(Bag().FindItemByID(kSoulStone)->Amount, 10);
+  EXPECT_EQ(Heroes().HeroInfos.size(), 4u);
+  EXPECT_FALSE(IsShown("ItemInfoDialog"));
+  EXPECT_TRUE(IsShown("GetHeroRewardDialog"));
+}
+
+TEST_F(BagScreensTest, ThePictureOfARewardCannotBeUsed) {
+  ItemInfoDialog::Show(std::make_shared<BagItemInfo>(Bag().GetDiamondItem(500)));
+  EXPECT_FALSE(IsShown("Bottom/Use"));
+}
+
+}  // namespace
+}  // namespace Drive
