@@ -57,13 +57,14 @@ INSTANTIATE_TEST_SUITE_P(, EveryScreenTest,
                            return fmt::format("{}_{}x{}", std::get<std::string>(info.param), shape.first, shape.second);
                          });
 
-// Cells and pages lie in folders of their own, and are seen through the screens that hold them.
+// Backdrops, cells and pages are seen through the screens that hold them.
 TEST(ScreenSamples, EveryScreenTemplateHasOne) {
   std::vector<std::string> screens;
   for (const std::string folder : {"UI", "UI/Menu"}) {
     for (const auto& file : fs::directory_iterator(TestContentDir() / "resources" / folder)) {
       const std::string name = file.path().stem();
-      if (file.path().extension() == ".xml" && !name.starts_with("AlphaBG")) screens.push_back(folder + "/" + name);
+      const bool isPart = name.starts_with("AlphaBG") || name.ends_with("Item");
+      if (file.path().extension() == ".xml" && !isPart) screens.push_back(folder + "/" + name);
     }
   }
   ASSERT_THAT(screens, testing::Contains("UI/GameBoard"));

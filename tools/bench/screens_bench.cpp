@@ -12,7 +12,7 @@ namespace {
 using namespace UI;
 
 // Opens each screen and page over a large save. Its counter is the processor time, in milliseconds, from the call to
-// the end of the first drawn frame: "first" includes reading the template and its pictures, and "again" does not.
+// the end of the first drawn frame: "first" includes reading the template and making its glyphs, and "again" does not.
 void OpenEveryScreen(benchmark::State& state) {
   const Setting setting;
   Drive::Driver driver(setting.Options, [](std::string_view) {});
@@ -43,7 +43,7 @@ void OpenEveryScreen(benchmark::State& state) {
 }
 BENCHMARK(OpenEveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The main board over a full team's idle fight.
+// The main board over two minutes of a full team's idle fight.
 void MainBoardFrame(benchmark::State& state) {
   const Setting setting;
   double mostDrawCalls = 0;
