@@ -83,6 +83,7 @@ TEST_F(IdleBattleTest, TheSameSeedGivesTheSameFight) {
     }
     return state;
   };
+  Restart();  // The second start of a save restocks the shop, which draws random numbers.
   const std::string first = play();
   EXPECT_EQ(play(), first);
   ++*options.Seed;

@@ -10,6 +10,7 @@ using namespace testing;
 class EquipmentTest : public ClientTest {
  protected:
   void SetUp() override {
+    CloseShop();
     ReplaceTable("EquipGrade", R"({
       "Columes": ["GradeLevel", "Probability", "AttrRate", "AttrCount", "ExtraAttrCount", "ShopProbability"],
       "Values": [[0, 50, 1, "2", "0", 9], [1, 30, 2, "9", "1", 9], [2, 15, 1, "2", "0", 1], [3, 5, 1, "2", "0", 1]]})");

@@ -10,6 +10,8 @@ class SaveTest : public ClientTest {
  protected:
   static constexpr int kCoinBox = 101;
 
+  SaveTest() { CloseShop(); }
+
   // Leaves the heroes 0 (graded, wearing piece 1), 1 and 4, the pieces 2 and 3 in the bag, and a stack of boxes.
   static void PlayARound() {
     const HeroPtr hero = Heroes().HeroInfos[0];

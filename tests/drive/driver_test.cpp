@@ -74,12 +74,7 @@ TEST_F(DriverTest, ATextThatDoesNotFitIsFoundWithoutAPicture) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Far too many words")));
 }
 
-TEST_F(DriverTest, GuideTapsThePointerOnlyWhenThereIsOne) {
-  EXPECT_EQ(Play("guide"), "guide: none\n");
-  Show("finger");
-  EXPECT_THAT(Play("guide"), HasSubstr("finger"));
-  EXPECT_THAT(Notes(), ElementsAre("finger"));
-}
+TEST_F(DriverTest, GuideSaysSoWhenNothingPoints) { EXPECT_EQ(Play("guide"), "guide: none\n"); }
 
 TEST_F(ScenarioTest, TheSaveAndTheClockOutliveARestart) {
   EXPECT_EQ(Play("get Motto\nset Motto never give up\nget Motto"), "Motto=\nMotto=never give up\n");

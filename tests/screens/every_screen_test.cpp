@@ -68,6 +68,7 @@ TEST(ScreenSamples, EveryScreenTemplateHasOne) {
     }
   }
   ASSERT_THAT(screens, testing::Contains("UI/GameBoard"));
+  std::erase(screens, "UI/PrizeRewardItem");  // A card of the prize board.
   for (const std::string& sampled : ScreenTemplates()) std::erase(screens, sampled);
   EXPECT_THAT(screens, IsEmpty());
 }

@@ -95,16 +95,16 @@ TEST_F(TutorialTest, TheLootGuideWaitsForTheOfflineRewardAndDoublesTheLootWithou
 
 TEST_F(TutorialTest, ReachingTheGradeLimitExplainsGradesOnce) {
   EndOpeningGuides();
-  Play(
-      "set Coin 100000000\nset Exp 100000000\nwait 4\ntap MenuButton (1)\nwait 0.2\ntap "
-      "HeroPage_CellGroupPrefab/0\nwait 0.5");
+  Play("set Coin 100000000\nset Exp 100000000\nwait 4\ntap MenuButton (1)\nwait 0.2\ntap 0\nwait 0.5");
   while (!Guides().IsGuiding()) Play("tap UpLevel");
   Play("guide\nwait 0.1");
   EXPECT_TRUE(Guides().HeroGradeGuide->IsEnd && IsShown("HeroDetailBoard"));
 }
 
 TEST_F(TutorialTest, ThePointerHoldsTheBackKeyAndFollowsAResizeAndADoubleTapIsOneStep) {
-  Play("set ShopGuideIsEnd True\nwait 4\nguide\nwait 1\nback\nwait 0.1");
+  Play("set ShopGuideIsEnd True\nwait 4");
+  Client::Ins()->Game->AddHero(2001, true);
+  Play("guide\nwait 1\nback\nwait 0.1");
   ASSERT_TRUE(IsShown("LevelInfoDialog"));
   Runtime::Get().SetScreen({768, 1024});
   Play("wait 0.2");

@@ -30,6 +30,8 @@ class ClientTest : public EngineTest {
   // From the next start on, the table is `{"Columes": [...], "Values": [[...]]}` instead of the shipped one.
   void ReplaceTable(const std::string& name, const std::string& json);
 
+  // From the next start on, no offer of the shop takes an equipment ID.
+  void CloseShop() { ReplaceTable("Shop", R"({"Columes": ["ID"], "Values": []})"); }
   // The tips shown since the last call.
   std::vector<std::string> TakeTips();
 

@@ -160,7 +160,10 @@ void Driver::Wait(Argument seconds) {
 
 void Driver::Skip(Argument seconds) { WallClock::Advance(Parsed<int>(seconds)); }
 
-void Driver::Tap(Argument path) { Press(FindTapPoint(path)); }
+void Driver::Tap(Argument path) {
+  Input::AllowRepeatOfTap();  // It names its object, so it is meant however soon it comes.
+  Press(FindTapPoint(path));
+}
 
 void Driver::TapAt(Argument point) { Press(ParsePoints(point, 1)[0]); }
 
@@ -193,6 +196,7 @@ void Driver::Guide(Argument) {
   if (!RunUntil([&] { return (pointer = FindGuidePointer()).has_value(); }, kPatience)) return print("guide: none");
   Draw();
   print("guide: " + pointer->TargetPath);
+  Input::AllowRepeatOfTap();
   Press(pointer->Pixel);
 }
 

@@ -3,6 +3,7 @@
 #include "client/util/utility.h"
 #include "engine/assets/binder.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/runtime.h"
 
 namespace Game {
@@ -40,7 +41,11 @@ void MapTile::SetCenterPos(Vec3 mapPos) {
 }
 
 void MapTile::ShowBattle(bool isShow) {
-  if (BottomMap) BottomMap->SetPosition(isShow ? kRaisedPosition : originalPos);
+  if (!BottomMap) return;
+  BottomMap->SetPosition(isShow ? kRaisedPosition : originalPos);
+  for (Drawable* ground : BottomMap->GetComponentsInChildren<Drawable>()) {
+    ground->SortingLayer = isShow ? SortingLayer::Foreground : SortingLayer::Map;
+  }
 }
 
 const ComponentType<MapTile> kMapTile("MapTile");

@@ -18,7 +18,7 @@ class MapTile : public Component {
 
   // Slides the upper layer to bring that x to the middle of the screen, as far as its edge allows.
   void SetCenterPos(Vec3 mapPos);
-  // Raises the lower layer for the line-up screen, or puts it back.
+  // Raises the lower layer for the line-up screen, where it hides the idle fight, or puts it back.
   void ShowBattle(bool isShow);
 
   int MapID = 0;

@@ -61,7 +61,7 @@ void DrawOnce(DrawList& list) {
 Drawable::Drawable() { Roster<Drawable>::Join(*this); }
 
 void Drawable::Bind(Binder& bind) {
-  bind.Choice("sortingLayer", SortingLayer, {"Map", "Default", "Character", "SkillEffect"});
+  bind.Choice("sortingLayer", SortingLayer, {"Map", "Default", "Character", "SkillEffect", "Foreground"});
   bind.Field("sortingOrder", SortingOrder);
 }
 

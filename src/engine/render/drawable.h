@@ -8,7 +8,7 @@ namespace Engine {
 class DrawList;
 
 // From back to front.
-enum class SortingLayer { Map, Default, Character, SkillEffect };
+enum class SortingLayer { Map, Default, Character, SkillEffect, Foreground };
 
 // An enabled drawable is drawn by the camera that shows its object's layer. Within a camera the order is by sorting
 // layer, then sorting order, then age (the newer in front).

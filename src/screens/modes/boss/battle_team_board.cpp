@@ -8,6 +8,8 @@
 #include "client/client.h"
 #include "client/heroes/game_module.h"
 #include "client/heroes/hero_info.h"
+#include "client/start/mod_menu.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input.h"
 #include "framework/util/simple_scroller.h"
 #include "screens/main/cells/element_filter.h"
@@ -38,6 +40,13 @@ void SetBattlePosItems(const std::vector<Handle<BattlePosItem>>& markers, std::s
   for (size_t i = 0; i < markers.size(); ++i) markers[i]->SetData(figures[i]);
 }
 
+// The idle fight goes on behind the raised ground, so its bars and numbers must not show either.
+void ShowLineUpGround(bool isShown) {
+  MapManager::Ins()->NowMap->ShowBattle(isShown);
+  GameManager::Ins()->PauseFight(isShown);
+  ModMenu::Ins()->goHUDRoot->Require<CanvasGroup>().Alpha = isShown ? 0 : 1;
+}
+
 int64_t Power(const BattleTeam& team, int (HeroInfo::*points)() const) {
   int64_t sum = 0;
   for (const HeroPtr& hero : team.Members()) sum += (*hero.*points)();
@@ -65,8 +74,7 @@ void BattleTeamBoard::Bind(Binder& bind) {
 
 void BattleTeamBoard::OnUIShowArgs(GameMode gameMode) {
   mode = LineUpMode::For(gameMode);
-  MapManager::Ins()->NowMap->ShowBattle(true);
-  GameManager::Ins()->PauseFight(true);
+  ShowLineUpGround(true);
 
   txtLevel->SetText(mode->Title());
   for (const HeroPtr& hero : mode->Team().Members()) SelectHero(hero);
@@ -80,8 +88,7 @@ void BattleTeamBoard::OnUIShowArgs(GameMode gameMode) {
 void BattleTeamBoard::OnUIClose() {
   SingleUiBehaviour::OnUIClose();
   ClearData();
-  GameManager::Ins()->PauseFight(false);
-  MapManager::Ins()->NowMap->ShowBattle(false);
+  ShowLineUpGround(false);
 }
 
 void BattleTeamBoard::InitEnemyTeam() {
@@ -145,6 +152,7 @@ void BattleTeamBoard::OnFightBossClick() {
     if (figure) team.AddMember(figure->HeroInfo);
   }
   ClearData();
+  ShowLineUpGround(false);
   mode->StartFight(tempEnemyTeam);
   FightBossBoard::Show();
 }

@@ -64,7 +64,7 @@ Routine GuideTip::Place() {
 bool GuideTip::IsTargetCovered() const { return target && ModMenu::Ins()->GroupOf(*target) != ModMenu::Ins()->Top(); }
 
 bool GuideTip::HasLostTarget() const {
-  return hasTarget && (!target || target->IsDoomed() || (!target->IsActiveInScene() && !IsTargetCovered()));
+  return hasTarget && (!target || (!target->IsActiveInScene() && !IsTargetCovered()));
 }
 
 SceneObject* GuideTip::TapArea() const {
@@ -85,6 +85,9 @@ void GuideTip::FollowTarget() {
   const float radius = guideAnimation->Diameter();
   finger->SetAnchoredPosition(center);
   finger->SetSize(Vec2{2 * radius});
+  // The hand hangs down and to the right of its tip, unless that would take it off the screen.
+  const Vec2 room = Object().Size() / 2.0f + Vec2{-center.x, center.y} - goFinger->Size();
+  goFinger->SetLocalScale({std::copysign(1.0f, room.x), std::copysign(1.0f, room.y), 1});
 
   // The box steps aside, towards the middle, rather than hide what it speaks of.
   const float clearance = radius + box->Size().y / 2;
