@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <stdexcept>
 
 #include "engine/runtime.h"
@@ -23,6 +24,9 @@ struct FaceFile {
 
 // The fallback is a regular weight, and is thickened to stand beside the bold main font.
 constexpr std::array<FaceFile, 2> kFaces{{{"main.ttf", 0}, {"fallback.ttc", 0.022f}}};
+constexpr int kMainFace = 0;
+constexpr int kFallbackFace = 1;
+constexpr size_t kMostFaces = 16;  // What the glyph atlas can tell apart.
 constexpr char32_t kBox = U'□';
 
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
@@ -63,7 +67,8 @@ GlyphImage Render(FT_GlyphSlot slot, FT_Stroker stroker) {
 struct Font::Library {
   FT_Library FreeType = nullptr;
   FT_Stroker Stroker = nullptr;
-  std::array<FT_Face, kFaces.size()> Faces{};
+  std::vector<FT_Face> Faces = std::vector<FT_Face>(kFaces.size());
+  std::deque<ResourceData> AddedFiles;  // FreeType goes on reading them.
 
   ~Library() {
     FT_Stroker_Done(Stroker);
@@ -90,17 +95,42 @@ Font& Font::Get() {
   return font;
 }
 
-const Glyph& Font::GlyphOf(char32_t code) {
-  if (const auto known = glyphs.find(code); known != glyphs.end()) return known->second;
-  for (int i = 0; i < std::ssize(kFaces); ++i) {
+Asset<Typeface> Typeface::Decode(ResourceData data) {
+  auto typeface = std::make_shared<Typeface>();
+  typeface->Face = Font::Get().AddFace(std::move(data));
+  return typeface;
+}
+
+int Font::AddFace(ResourceData data) {
+  auto& files = library->AddedFiles;
+  const size_t place = std::ranges::find(files, data.Path, &ResourceData::Path) - files.begin();
+  if (place == files.size()) {
+    const std::string path = data.Path;
+    const std::string& bytes = files.emplace_back(std::move(data)).Bytes;
+    FT_Face face = nullptr;
+    if (library->Faces.size() == kMostFaces ||
+        FT_New_Memory_Face(library->FreeType, reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes), 0,
+                           &face)) {
+      files.pop_back();
+      throw std::runtime_error(fmt::format("cannot read the font {}", path));
+    }
+    library->Faces.push_back(face);
+  }
+  return static_cast<int>(kFaces.size() + place);
+}
+
+const Glyph& Font::GlyphOf(char32_t code, int preferredFace) {
+  const std::uint64_t key = static_cast<std::uint64_t>(preferredFace) << 32 | code;
+  if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
+  for (const int i : {preferredFace, kMainFace, kFallbackFace}) {
     const FT_Face face = library->Faces[i];
     const unsigned index = FT_Get_Char_Index(face, code);
     if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE)) continue;
-    return glyphs[code] = {i, index, static_cast<float>(face->glyph->advance.x) / face->units_per_EM};
+    return glyphs[key] = {i, index, static_cast<float>(face->glyph->advance.x) / face->units_per_EM};
   }
   Glyph box = code == kBox ? Glyph{.Advance = 1} : GlyphOf(kBox);
   box.IsMissing = true;
-  return glyphs[code] = box;
+  return glyphs[key] = box;
 }
 
 GlyphImage Font::Rasterise(const Glyph& glyph, float size, float outline, float shift) {
@@ -110,7 +140,7 @@ GlyphImage Font::Rasterise(const Glyph& glyph, float size, float outline, float 
       FT_Load_Glyph(face, glyph.Index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
     return {};
   }
-  const FT_Pos embolden = ToFixed(size * kFaces[glyph.Face].Embolden);
+  const FT_Pos embolden = glyph.Face < std::ssize(kFaces) ? ToFixed(size * kFaces[glyph.Face].Embolden) : 0;
   FT_Outline_Embolden(&face->glyph->outline, embolden);
   FT_Outline_Translate(&face->glyph->outline, ToFixed(shift) - embolden / 2, -embolden / 2);
 

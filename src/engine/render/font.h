@@ -6,7 +6,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/resources.h"
+
 namespace Engine {
+
+// A font file that a label can prefer to the game's own.
+struct Typeface : Resource {
+  static constexpr std::string_view kExtensions = ".ttf";
+  static Asset<Typeface> Decode(ResourceData data);
+
+  int Face = 0;
+};
 
 struct Glyph {
   int Face = 0;
@@ -30,7 +40,11 @@ class Font {
   // Opened on first use and kept for good, so glyphs never move.
   static Font& Get();
 
-  const Glyph& GlyphOf(char32_t code);
+  // Opens a further font, once for each path, and returns its face. Throws when it cannot.
+  int AddFace(ResourceData data);
+
+  // From that face if it has the character, else from the game's own.
+  const Glyph& GlyphOf(char32_t code, int preferredFace = 0);
 
   // All in pixels: `size` is the em, the shape is grown by `outline` on every side and moved right by `shift`.
   GlyphImage Rasterise(const Glyph& glyph, float size, float outline, float shift);
@@ -39,7 +53,7 @@ class Font {
   struct Library;
 
   std::unique_ptr<Library> library;
-  std::unordered_map<char32_t, Glyph> glyphs;
+  std::unordered_map<std::uint64_t, Glyph> glyphs;  // By preferred face and character.
 };
 
 }  // namespace Engine

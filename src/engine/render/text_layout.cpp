@@ -73,7 +73,7 @@ void TextLayout::Build(std::string_view text, const TextStyle& newStyle, glm::ve
     char32_t code = Utf8::Take(rest);
     if (code == U'\t') code = U' ';
     if (code != U'\n' && IsInvisible(code)) continue;
-    const Glyph& glyph = Font::Get().GlyphOf(code == U'\n' ? U' ' : code);
+    const Glyph& glyph = Font::Get().GlyphOf(code == U'\n' ? U' ' : code, style.Face);
     if (glyph.IsMissing && !style.IsOutsideInput) {
       Log::Error("No font has the character U+{:04X} of \"{}\"", static_cast<unsigned>(code), text);
     }

@@ -22,6 +22,7 @@ struct TextStyle {
   glm::vec2 Align{0.5f, 0.5f};  // (0, 0) is the bottom left of the box, (1, 1) its top right.
   bool Wrap = true;
   float LineSpacing = 1;
+  int Face = 0;                 // That of a Typeface, to prefer it to the game's own.
   bool IsOutsideInput = false;  // Typed or downloaded: a character that no font has is then no error.
 
   bool operator==(const TextStyle&) const = default;

@@ -1,0 +1,86 @@
+#include "framework/json/json.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/table_store/json_lite_db.h"
+
+namespace VorqPlugin {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Json, ANumbersTextDecidesItsClass) {
+  const std::pair<const char*, JToken> cases[] = {
+      {"7", 7},        {"12345678901", int64_t{12345678901}},
+      {"1.5", 1.5f},   {"3e2", 300.0f},
+      {"1e-60", 0.0f}, {"1e300", 1e300},
+      {"1e400", 0},    {"18446744073709551616", 0},
+  };
+  for (const auto& [text, node] : cases)
+    EXPECT_TRUE(JArray::Parse(fmt::format("[{}]", text)).value()[0] == node) << text;
+  EXPECT_FALSE(JToken(1) == JToken(int64_t{1}));
+  EXPECT_EQ(JToken(int64_t{4294967297}).AsInt(), 1);
+  EXPECT_EQ(JToken(-2.9f).AsInt(), -2);
+}
+
+TEST(Json, LenientTextIsReadAndWrittenBackCompactly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{'a': 1, /* again */ \"a\": 2, 'b': null} // the end", R"({"a":2,"b":null})"},
+      {"[3.0, 0.1, 1e20, 0.00001, 3.14159265358979] [2]", "[3.0,0.1,1E+20,1E-05,3.141593]"},
+      {R"(["é\n\"\\😀", true])", R"(["\u00E9\n\"\\\uD83D\uDE00",true])"},
+      {R"(["\uD83D\uDE00"])", R"(["\uD83D\uDE00"])"},
+  };
+  for (const auto& [text, written] : cases) EXPECT_EQ(JToken::Parse(text)->ToString(), written);
+  EXPECT_EQ(JArray{1234567890123456789.0}.ToString(), "[1.23456789012346E+18]");
+  EXPECT_EQ(JObject::OptParse("{'a':[1]}").ToFormatString(), "{\n\t\"a\": [\n\t\t1\n\t]\n}");
+}
+
+TEST(Json, MalformedOrBottomlessTextRaisesAndBlankTextIsNothing) {
+  for (const std::string text : {"5", "{", "[1,", "{'a' 1}", "['\\u12", "[9223372036854775808]", "[/*"}) {
+    EXPECT_THROW(JToken::Parse(text), JsonException) << text;
+    EXPECT_EQ(JObject::OptParse(text).Count(), 0);
+  }
+  EXPECT_THROW(JToken::Parse(std::string(1'000'000, '[')), JsonException);
+  EXPECT_FALSE(JToken::Parse(" \n"));
+  EXPECT_FALSE(JObject::Parse("[]"));
+}
+
+TEST(Json, TheThreeAccessorFamiliesThrowGiveNothingOrGiveTheDefault) {
+  const JObject json{{"n", "12"}, {"list", JArray{1}}};
+  EXPECT_THAT([&] { json["n"].AsInt(); },
+              ThrowsMessage<JInvalidTypeException>(R"(Try to do AsInt() on String token! (name="n"))"));
+  EXPECT_FALSE(json["n"].GetInt());
+  EXPECT_EQ(json["n"].OptInt(7), 12);
+  EXPECT_EQ(json["lost"].OptInt(7), 7);
+  EXPECT_THROW(json["lost"]["deeper"], JInvalidTypeException);
+  EXPECT_EQ(json.Get("lost.deeper").Name(), "deeper");
+  EXPECT_THROW(json["list"][1], JIndexOutOfRangeException);
+}
+
+TEST(Json, MergingGoesDeepAndTakesCopies) {
+  JObject into = JObject::OptParse("{'a':{'x':1},'b':[1,2]}");
+  JObject other = JObject::OptParse("{'a':{'y':2},'b':[9],'c':{}}");
+  into.Merge(other);
+  other["c"].Set("late", 1);
+  EXPECT_EQ(into.ToString(), R"({"a":{"x":1,"y":2},"b":[9,2],"c":{}})");
+}
+
+TEST(TableStore, CellsAreFoundByColumnAndAFaultNamesItsTable) {
+  JsonLiteDB db;
+  EXPECT_EQ(db["Hero"], nullptr);
+  db.Load("{'Hero':{'Columes':['Rate','ID'],'Values':[[2.5,7],[3]]}}");
+  TableReader row = db["Hero"]->GetReader();
+  ASSERT_TRUE(row.Read());
+  EXPECT_EQ(std::tuple(row["ID"].AsInt(), row["Rate"].AsInt(), row["Lost"].OptInt(5)), std::tuple(7, 2, 5));
+  EXPECT_TRUE(row.Read() && !row["ID"].IsValid() && !row.Read());
+
+  const auto readIDs = [&](const char* table) { db.ForEachRow(table, [](const TableReader& r) { r["ID"].AsInt(); }); };
+  EXPECT_THAT([&] { readIDs("Hero"); }, ThrowsMessage<JsonException>(HasSubstr("Hero")));
+  EXPECT_THAT([&] { readIDs("Map"); }, ThrowsMessage<JsonException>(HasSubstr("Map")));
+  EXPECT_ANY_THROW(db.Load("{'Hero':{'Columes':['ID','ID'],'Values':[]}}"));
+  EXPECT_EQ(db["Hero"], nullptr);
+}
+
+}  // namespace
+}  // namespace VorqPlugin

@@ -1,0 +1,91 @@
+#include "engine/assets/bundle.h"
+#include "engine/storage/files.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/localisation/localization.h"
+#include "framework/localisation/localized_util.h"
+#include "framework/resources/l_resources.h"
+#include "framework/resources/res_manager.h"
+#include "support/engine_test.h"
+
+namespace VorqPlugin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LocalisationTest : public EngineTest {
+ protected:
+  LocalisationTest() { Localization::Init(LanguageEnum::zh); }
+
+  static std::string TextOf(std::string_view path) { return LResources::Require<TextAsset>(path)->Text; }
+  static void Patch(const std::string& name, const Bundle::Files& files) {
+    WriteFileAtomically(ResManager::DownloadDir() / name, Bundle::Pack(files));
+    ResManager::Ins()->ReadDownloadDir();
+  }
+};
+
+TEST_F(LocalisationTest, TextsAreFilledInAndAMissingOneShowsItsKey) {
+  Resources::Provide("zh/First.json", R"({"A": "old", "EMPTY": ""})");
+  Resources::Provide("zh/Second.json", R"({"A": "{0}$$$x{1:0.0}"})");
+  for (const char* table : {"First", "Second", "Lost"}) LocalizedDict::Ins()->Load(table);
+  EXPECT_EQ(LocalizedUtil::T("A", "{1}", 2.25f), "{1}\r\nx2.3");
+  EXPECT_EQ(LocalizedUtil::T("A"), "{0}\r\nx{1:0.0}");
+  EXPECT_EQ(LocalizedUtil::T("EMPTY"), "EMPTY");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("发现重复的keyA"), HasSubstr("Lost"), HasSubstr("EMPTY")));
+}
+
+TEST_F(LocalisationTest, TheLanguageFileComesBeforeTheDeviceUnlessItIsNonsense) {
+  for (const auto& [locale, language] :
+       {std::pair{"cs_CZ", LanguageEnum::unkonwn}, {"zh_CN", LanguageEnum::zh}, {"zh_TW", LanguageEnum::zht}}) {
+    options.DeviceLocale = locale;
+    RestartEngine();
+    EXPECT_EQ(Localization::SystemLang(), language) << locale;
+  }
+  for (const auto& [text, language] : {std::pair{"en", LanguageEnum::en}, {"elvish", LanguageEnum::zht}}) {
+    WriteFileAtomically(ResManager::DownloadDir() / "language", text);
+    ResManager::Ins()->ReadDownloadDir();
+    EXPECT_EQ(Localization::SystemLang(), language);
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("elvish")));
+}
+
+TEST_F(LocalisationTest, ALoadTriesTheLanguageThenEnglishThenTheBarePathAndAPatchHidesTheBuiltIn) {
+  Resources::Provide("Notes/A.txt", "bare");
+  EXPECT_EQ(TextOf("Notes/A"), "bare");
+  Resources::Provide("en/Notes/A.txt", "english");
+  Resources::Provide("zh/Notes/A.txt", "chinese");
+  EXPECT_EQ(TextOf("Notes/A"), "chinese");
+  Patch("zh_!_Notes_!_A", {{"Other.txt", ""}});
+  EXPECT_EQ(TextOf("Notes/A"), "english");
+  Patch("zh_!_Notes_!_A", {{"A.txt", "patched"}});
+
+  std::vector<std::string> heard;
+  for (int i = 0; i < 2; ++i) {
+    LResources::LoadAsync<TextAsset>("Notes/A", [&](Asset<TextAsset> asset) { heard.push_back(asset->Text); });
+  }
+  RunFrames(2);
+  EXPECT_THAT(heard, ElementsAre("patched", "patched"));
+}
+
+TEST_F(LocalisationTest, TemplateComponentsFollowTheLanguage) {
+  LocalizedDict::Ins()->Dict["HELLO"] = "你好";
+  Resources::Provide("zh/Title.ttf", *ReadFile(TestContentDir() / "fonts/fallback.ttc"));
+  SceneObject& root = Build(R"(
+    <Object>
+      <Text name="Plain" text="Wide words"/>
+      <Text name="Other" text="Wide words"><TextFontReassign fontPath="Title"/></Text>
+      <Text name="Label"><TextHelper Key="HELLO"/></Text>
+      <ShowByLang name="ForChinese" langs="zh zht" show="true"/>
+      <ShowByLang langs="zh" show="false" Targets="@notForChinese"/>
+      <Object id="notForChinese"/>
+      <Image name="Icon"><ImageSpriteReassign atlasPath="UI" spriteName="Coin" autoResize="true"/></Image>
+    </Object>)");
+  EXPECT_EQ(root.Find("Label")->Require<Text>().Value(), "你好");
+  EXPECT_NE(root.Find("Other")->Require<Text>().TextSize(), root.Find("Plain")->Require<Text>().TextSize());
+  EXPECT_TRUE(root.Find("ForChinese")->IsActive() && !root.Find("notForChinese")->IsActive());
+  EXPECT_EQ(root.Find("Icon")->Size(), Sprite::Load("UI/Coin")->Size);
+}
+
+}  // namespace
+}  // namespace VorqPlugin

@@ -1,0 +1,64 @@
+#include "engine/assets/resources.h"
+#include "engine/storage/preferences.h"
+#include "framework/save_store/ciphers.h"
+#include "framework/save_store/saved.h"
+#include "support/engine_test.h"
+#include "support/shell.h"
+
+namespace VorqPlugin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using SaveStoreTest = EngineTest;
+
+std::string OpenSslDecipher(std::string_view cipher, const std::string& base64, const std::string& key,
+                            const std::string& iv) {
+  const auto hex = [](const std::string& bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); };
+  return Shell(fmt::format("echo '{}' | openssl enc -d -a -A {} -K {} -iv {}", base64, cipher, hex(key), hex(iv)));
+}
+
+TEST_F(SaveStoreTest, ValuesOutliveARestartInTheirTextForms) {
+  PlayerPrefsAES::SetFloat("f", 1.23456789f);
+  PlayerPrefsAES::SetBool("b", true);
+  PlayerPrefsAES::SetLong("l", 1LL << 40);
+  PlayerPrefsAES::SetString("s", "余烬 abc");
+  PlayerPrefsAES::SetString("empty", "");
+  PlayerPrefsAES::SetInt("gone", 1);
+  RunFrames();
+  PlayerPrefsAES::DeleteKey("gone");
+  RestartEngine();
+  EXPECT_EQ(PlayerPrefsAES::GetString("f"), "1.234568");
+  EXPECT_EQ(PlayerPrefsAES::GetString("b"), "True");
+  EXPECT_EQ(PlayerPrefsAES::GetLong("l"), 1LL << 40);
+  EXPECT_EQ(PlayerPrefsAES::GetString("s"), "余烬 abc");
+  EXPECT_EQ(PlayerPrefsAES::GetString("empty", "default"), "default");
+  for (const char* key : {"s", "l", "gone", "F"}) EXPECT_EQ(PlayerPrefsAES::GetInt(key, -1), -1) << key;
+}
+
+TEST_F(SaveStoreTest, OpenSslDeciphersAStoredValueAndTheClientConfiguration) {
+  PlayerPrefsAES::SetString("Coin", "a text of more than one block");
+  const std::string stored = Preferences::GetString(Shell("printf Coin | md5sum").substr(0, 32));
+  EXPECT_EQ(OpenSslDecipher("-aes-256-cbc -nopad", stored, AESKey::DefaultKey(), AESKey::DefaultIV()),
+            std::string("a text of more than one block\0\0\0", 32));
+
+  const std::string config = Resources::Require<TextAsset>("ClientConfig")->Text;
+  const std::string plain =
+      OpenSslDecipher("-des-cbc -provider legacy -provider default", config, DESKey::DefaultKey(), DESKey::DefaultIV());
+  EXPECT_THAT(plain, HasSubstr("VersionCode"));
+  EXPECT_EQ(DESUtil::DefaultDecrypt(config), plain);
+}
+
+TEST_F(SaveStoreTest, AnUndecipherableValueRaisesAndTheGamesReaderKeepsItAside) {
+  Preferences::SetString(MD5Util::GetMD5("Coin"), "not*base64");
+  EXPECT_THROW(PlayerPrefsAES::GetInt("Coin"), CipherException);
+  Saved<int> coin("Coin", 5);
+  EXPECT_EQ(coin.Get(), 5);
+  coin += 1;
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Coin")));
+  EXPECT_EQ(coin.Get(), 6);
+  EXPECT_EQ(Preferences::GetString(MD5Util::GetMD5("Coin.damaged")), "not*base64");
+}
+
+}  // namespace
+}  // namespace VorqPlugin

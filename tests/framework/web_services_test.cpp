@@ -1,0 +1,317 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/assets/bundle.h"
+#include "engine/net/url_opener.h"
+#include "engine/storage/files.h"
+#include "engine/time/wall_clock.h"
+#include "framework/game_centre/event_log.h"
+#include "framework/game_centre/vorq_game_center.h"
+#include "framework/game_centre/vorq_game_pay_order.h"
+#include "framework/resources/res_manager.h"
+#include "framework/update/update_manager.h"
+#include "support/scenario_test.h"
+#include "support/services.h"
+#include "support/shell.h"
+
+namespace VorqPlugin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+// A socket on loopback that the test answers by hand, with any bytes at all.
+class RawServer {
+ public:
+  RawServer() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_EQ(bind(listener, generic, length) | listen(listener, 4) | getsockname(listener, generic, &length), 0);
+    Url = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+  }
+  ~RawServer() { close(listener); }
+
+  // Returns the request that is waiting.
+  std::string Answer(std::string_view bytes) const {
+    const int peer = accept(listener, nullptr, nullptr);
+    std::string request(1 << 16, '\0');
+    request.resize(std::max<ssize_t>(0, recv(peer, request.data(), request.size(), MSG_DONTWAIT)));
+    send(peer, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    close(peer);
+    return request;
+  }
+
+  std::string Url;
+
+ private:
+  int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+};
+
+std::string Http(int status, std::string_view body, size_t missing = 0) {
+  return fmt::format("HTTP/1.1 {} X\r\nContent-Length: {}\r\n\r\n{}", status, body.size() + missing, body);
+}
+
+struct Identity : VorqGameConfig {
+  std::string AppID() const override { return "app"; }
+  std::string UDID() const override { return "a&b=c"; }
+  std::string PkgType() const override { return "test"; }
+  std::string PkgVersion() const override { return "1.0"; }
+  JObject DeviceInfo() const override { return {}; }
+};
+
+// Notes what it hears, and fetches whatever is found.
+struct Updater : Tracked, IUpdateListener {
+  void OnPassUpdate() override { Heard.push_back("pass"); }
+  void OnFindMainUpdate(const std::string&) override { UpdateManager::Ins()->GoToMainUpdate(); }
+  void OnFindPatchUpdate(const std::string&, float) override { UpdateManager::Ins()->GotoPatchUpdate(); }
+  void OnPatchDownloadFail(const std::string& error) override { Heard.push_back("failed: " + error); }
+  void OnPatchDownloadFinish() override { Heard.push_back("downloaded"); }
+  void OnVerifyFail() override { Heard.push_back("spoiled"); }
+  void OnError(const std::string& error) override { Heard.push_back("error: " + error); }
+
+  void Check(int versionCode = 100) {
+    Heard.clear();
+    UpdateManager::Ins()->Init(versionCode, true);
+    UpdateManager::Ins()->CheckUpdate(VorqGameCenter::CheckUpdateURL(), {}, this);
+  }
+
+  std::vector<std::string> Heard;
+};
+
+class GameCentreTest : public EngineTest {
+ protected:
+  void Connect(const std::string& url) {
+    options.ServicesUrl = url;
+    RestartEngine();
+  }
+
+  void Ask() {
+    VorqGameCenter::RequestAPI("Order.GetList", {{"name", "火"}}, [this](const ApiReply& reply) {
+      heard.push_back(reply.NetError   ? "net: " + *reply.NetError
+                      : reply.ApiError ? "api: " + *reply.ApiError
+                                       : reply.Payload.ToString());
+    });
+  }
+
+  // The types of the events that wait for their upload.
+  std::vector<std::string> Waiting() const {
+    std::vector<std::string> types;
+    for (const auto& file : fs::directory_iterator(dataDir.Path() / "vorqgame/event")) {
+      for (const JToken& event : JArray::OptParse(*ReadFile(file))) types.push_back(event["type"].AsString());
+    }
+    return types;
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(GameCentreTest, EveryKindOfReplyReachesTheRightCallbackExactlyOnce) {
+  const RawServer server;
+  Connect(server.Url);
+  struct Case {
+    std::string reply, request, update;
+  };
+  const Case cases[] = {
+      {Http(200, R"({"E":5,"P":[1]})"), "[1]", "pass"},
+      {Http(200, R"({"E":"no","P":1})"), "api: no", "error: no"},
+      {Http(200, R"({"E":""})"), "api: ", "error: "},
+      {Http(200, "<html>"), "api: Response format error!", "error: Response format error!"},
+      {Http(200, "[]"), "api: Response format error!", "error: Response format error!"},
+      {Http(500, "{}"), "net: ", "error: "},
+      {Http(200, "{}", 50), "net: ", "error: "},
+      {"\x01\x02 no HTTP", "net: ", "error: "},
+      {"", "net: ", "error: "},
+  };
+  const auto answer = [&](const std::string& reply) {
+    RunFrames(4);
+    server.Answer(reply);
+    RunFrames(6);
+  };
+  Updater updater;
+  for (const Case& c : cases) {
+    heard.clear();
+    Ask();
+    answer(c.reply);
+    EXPECT_THAT(heard, ElementsAre(StartsWith(c.request))) << c.reply;
+    updater.Check();
+    answer(c.reply);
+    EXPECT_THAT(updater.Heard, ElementsAre(StartsWith(c.update))) << c.reply;
+  }
+}
+
+TEST_F(GameCentreTest, OfflineRefusedAndSilentServicesAreEachReportedOnce) {
+  const std::string closed = RawServer().Url;
+  const RawServer silent;
+  for (const std::string& url : {std::string(), closed, silent.Url}) {
+    Connect(url);
+    Ask();
+    RunFrames(4);
+    runtime->Step(19);
+    EXPECT_EQ(heard.empty(), url == silent.Url);
+    runtime->Step(2);
+    RunFrames(4);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(StartsWith(url == silent.Url ? "net: TimeOut" : "net: ")));
+  }
+}
+
+TEST_F(GameCentreTest, PythonInflatesARequestsBody) {
+  const RawServer server;
+  Connect(server.Url);
+  Ask();
+  RunFrames(4);
+  const std::string request = server.Answer("");
+  EXPECT_THAT(request, testing::AllOf(StartsWith("POST /api/order/getlist "), HasSubstr("Content-Encoding: deflate")));
+  const fs::path body = dataDir.Path() / "body";
+  WriteFileAtomically(body, request.substr(request.find("\r\n\r\n") + 4));
+  EXPECT_EQ(
+      Shell("/usr/bin/python3 -c 'import sys, zlib; print(zlib.decompress(sys.stdin.buffer.read(), -15).decode())' < " +
+            body.string()),
+      "{\"P\":{\"name\":\"\\u706B\"}}\n");
+}
+
+TEST_F(GameCentreTest, SessionEventsWaitOfflineAndAreUploadedLater) {
+  const auto startAfter = [&](int seconds, const std::string& url) {
+    WallClock::Advance(seconds);
+    Connect(url);
+    VorqGameCenter::Init(std::make_shared<Identity>());
+  };
+  startAfter(0, "");
+  startAfter(20, "");
+  EXPECT_THAT(Waiting(), ElementsAre("open"));
+  startAfter(31, "");
+  for (const char* uid : {"A", "A", "B c"}) VorqGameCenter::SetAccount(uid, "name");
+  EXPECT_THAT(Waiting(), ElementsAre("open", "close", "open", "login", "close", "open", "login"));
+  EXPECT_THAT(VorqGameCenter::FeedBackURL(), EndsWith("?appId=app&udid=a%26b%3Dc&uid=B%20c"));
+
+  startAfter(0, RawServer().Url);
+  RunSeconds(1);
+  EXPECT_EQ(Waiting().size(), 7u) << "a transport error keeps the file";
+
+  const Services::RunningServices services;
+  startAfter(0, services.Url());
+  RunSeconds(4);
+  EXPECT_THAT(Waiting(), testing::IsEmpty());
+  EXPECT_EQ(ReadFile(dataDir.Path() / "vorqgame/param"), R"({"hbInterval":60})");
+}
+
+TEST_F(GameCentreTest, TheEventLogSendsFiftyAtATimeKeepsPendingEventsAndPrunesAfterTwoWeeks) {
+  const fs::path folder = dataDir.Path() / "events";
+  const auto record = [](EventLog& log, int count) {
+    for (int i = 0; i < count; ++i) log.Record({{"type", "open"}});
+  };
+  {
+    EventLog log(folder);
+    record(log, 51);
+    EXPECT_EQ(log.BeginUpload()->Count(), 50);
+    log.EndUpload(true);
+    EXPECT_EQ(log.BeginUpload()->Count(), 1);
+    record(log, 2);  // The process ends with the upload under way.
+  }
+  WallClock::Advance(60);
+  EventLog log(folder);
+  EXPECT_EQ(log.BeginUpload()->Count(), 3);
+  log.EndUpload(false);
+
+  record(log, 48);
+  WallClock::Advance(15 * kSecondsPerDay);
+  record(log, 50);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+}
+
+TEST_F(GameCentreTest, AnOfflineOrderGoesStraightToTheHostAndPaidGoodsAreCountedOut) {
+  const Services::CannedServer server(R"({"P":[{"payload":[[1000,60]],"count":2},{"payload":[[1000,10]],"count":0}]})");
+  Connect(server.Url());
+  VorqGameCenter::Init(std::make_shared<Identity>());
+  VorqGamePayOrder::GetOrderList(
+      [&](std::vector<VorqGamePayOrder> orders) {
+        const auto host = [&](const JObject& order, auto) { heard.push_back(order.ToString()); };
+        orders.at(0).StartPay(1, {{"desc", "x"}, {"productType", 2}}, host, {});
+      },
+      R"([{"id":1,"name":"n","payload":[],"info":{},"usPrice":1,"cnPrice":6,"order":1}])");
+  VorqGamePayOrder::GetPayResult([&](const std::optional<JArray>& goods) { heard.push_back(goods->ToString()); });
+  RunSeconds(3);
+  EXPECT_THAT(
+      heard,
+      ElementsAre(
+          R"({"id":1,"name":"n","storeID":"","uid":"","usPrice":1.0,"cnPrice":6.0,"count":1,"desc":"x","type":2})",
+          "[[1000,60],[1000,60]]"));
+}
+
+// The whole game against the real services, which offer a new tip template as a patch.
+class PatchTest : public Drive::ScenarioTest {
+ protected:
+  static constexpr char kPatch[] = "UI_!_CommonTip";
+
+  void Serve(const JObject& changes) {
+    fs::copy(TestContentDir() / "services", setup.Path(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const fs::path settings = setup.Path() / "services.json";
+    WriteFileAtomically(settings, JObject::OptParse(*ReadFile(settings)).Merge(changes).ToString());
+    WriteFileAtomically(setup.Path() / "public/patches" / kPatch, Bundle::Pack({{"CommonTip.xml", R"(
+      <CommonTip CanvasGroup="."><CanvasGroup/><Text id="Content"/><Text name="Patched" text="New"/></CommonTip>)"}}));
+    services.emplace(std::vector<std::string>{"--setup", setup.Path()});
+    options.ServicesUrl = services->Url();
+    Reopen();
+    driver->StartPastTutorial();
+  }
+  void ServePatch(const std::string& name, const JObject& entry) {
+    Serve({{"patches", JObject{{"PatchVersion", 1}, {"Patches", JObject{{name, entry}}}}}});
+  }
+
+  std::vector<std::string> Update(int versionCode = 100) {
+    updater.Check(versionCode);
+    Play("wait 5");
+    return updater.Heard;
+  }
+  bool ShowsPatchedTip() {
+    Play("restart\nopen CommonTip");
+    return IsShown("CommonTip/Patched");
+  }
+
+  TempDir setup;
+  std::optional<Services::RunningServices> services;
+  Updater updater;
+};
+
+TEST_F(PatchTest, APatchIsDownloadedSurvivesARestartIsMendedAndGoesWithItsVersion) {
+  ServePatch(kPatch, {{"Version", 1}});
+  EXPECT_FALSE(ShowsPatchedTip());
+  EXPECT_THAT(Update(), ElementsAre("downloaded", "pass"));
+  EXPECT_TRUE(ShowsPatchedTip());
+  EXPECT_THAT(Update(), ElementsAre("pass"));
+
+  WriteFileAtomically(ResManager::DownloadDir() / kPatch, "spoiled");
+  EXPECT_THAT(Update(), ElementsAre("spoiled", "downloaded", "pass"));
+  WriteFileAtomically(ResManager::DownloadDir() / UpdateManager::INDEX_FILE_NAME, "unreadable");
+  EXPECT_THAT(Update(), ElementsAre("downloaded", "pass"));
+  EXPECT_TRUE(ShowsPatchedTip());
+
+  UpdateManager::Ins()->Init(101, true);
+  EXPECT_FALSE(ShowsPatchedTip());
+}
+
+TEST_F(PatchTest, AWrongDigestOrAnEscapingNameWritesNothing) {
+  for (const char* name : {kPatch, "../prefs.db", "a\\b", ".patchIndex"}) {
+    ServePatch(name, {{"Version", 1}, {"MD5", "00"}});
+    EXPECT_THAT(Update(), ElementsAre(testing::AllOf(StartsWith("failed: "), HasSubstr(name))));
+    EXPECT_TRUE(fs::is_empty(ResManager::DownloadDir()));
+  }
+}
+
+TEST_F(PatchTest, ANewPackageOpensItsAddressButNothingExceptAWebAddress) {
+  std::vector<std::string> opened;
+  for (const char* url : {"https://example.org/game", "file:///etc/passwd"}) {
+    Serve({{"package", JObject{{"Version", 101}, {"URL", url}}}});
+    SetUrlOpener([&](const std::string& address) { return opened.push_back(address), true; });
+    Update();
+  }
+  EXPECT_THAT(opened, ElementsAre("https://example.org/game"));
+}
+
+}  // namespace
+}  // namespace VorqPlugin

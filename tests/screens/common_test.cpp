@@ -1,0 +1,65 @@
+#include "client/tips/common_tip.h"
+#include "engine/scene/scenes.h"
+#include "screens/main/common/black.h"
+#include "screens/main/common/common_dialog.h"
+#include "support/scenario_test.h"
+
+namespace Drive {
+namespace {
+
+using namespace UI;
+
+class CommonScreensTest : public ScenarioTest {
+ protected:
+  void SetUp() override { driver->StartPastTutorial(); }
+  std::string heard;
+};
+
+TEST_F(CommonScreensTest, AQuestionIsModalAndHasClosedWhenItsAnswerRuns) {
+  CommonDialog::Confirm(
+      "", "Sure?", [&] { CommonDialog::Alert("Done", [&] { heard += "yes"; }); }, [&] { heard += "no"; });
+  Play("wait 0.3\nback\ntap-at 5 5");
+  EXPECT_FALSE(IsShown("Title/Label"));
+  Play("tap BtnConfirm\nwait 0.3");
+  EXPECT_FALSE(IsShown("BtnCancel"));
+  Play("tap BtnConfirm");
+  EXPECT_EQ(heard, "yes");
+  EXPECT_FALSE(IsShown("CommonDialog"));
+}
+
+TEST_F(CommonScreensTest, ANewTipOrFadeCutsTheLastOneShort) {
+  CommonTip::Show("first");
+  Black::FadeOutIn(
+      0.7f, [&] { heard += "dark "; }, [&] { heard += "light "; });
+  Play("wait 0.5");
+  CommonTip::Show("second");
+  Black::FadeIn(0.5f, [&] { heard += "again"; });
+  Play("wait 1.8");
+  EXPECT_EQ(TextAt("CommonTip"), "second");
+  Play("wait 0.3");
+  EXPECT_FALSE(IsShown("CommonTip") || IsShown("Black"));
+  EXPECT_EQ(heard, "dark again");
+}
+
+TEST_F(CommonScreensTest, TheGameAreaFitsEveryShapeAndThePanelKeepsClearOfANotch) {
+  struct Case {
+    Vec2 screen, area;
+    const char* bar;
+  };
+  for (const Case& c : {Case{{450, 900}, {1080, 2160}, nullptr},
+                        {{400, 1200}, {1080, 2338.56f}, "TopEdge"},
+                        {{1600, 900}, {1440, 1920}, "LeftEdge"}}) {
+    Runtime::Get().SetScreen(c.screen);
+    Play("wait 0.1");
+    EXPECT_NEAR(Length(Scenes::Find("GameArea")->Size() - c.area), 0, 0.1);
+    for (const std::string bar : {"TopEdge", "LeftEdge"}) EXPECT_EQ(IsShown(bar), c.bar && bar == c.bar);
+  }
+  Runtime::Get().SetScreen({540, 960}, Rect{{0, 0}, {540, 864}});
+  Play("wait 0.1");
+  const SceneObject& panel = *Scenes::Find("SafeArea");
+  EXPECT_FLOAT_EQ(panel.LocalScale().y, 0.9f);
+  EXPECT_NEAR(Length(panel.Size() - Vec2{1200, 1920}) + Length(panel.AnchoredPosition() - Vec2{0, -96}), 0, 0.1);
+}
+
+}  // namespace
+}  // namespace Drive
