@@ -47,6 +47,8 @@ CommandLine::CommandLine(std::string program, std::string description, RuntimeOp
     Require(IsWebAddress(text), text, "an http or https address");
     options.ServicesUrl = text.substr(0, text.find_last_not_of('/') + 1);
   });
+  parser->add_flag("--tv", options.Television, "Television mode: house adverts, and QR codes in place of a browser");
+  parser->add_flag("--dev-board", options.DevBoard, "Open the board that tries each platform service");
 }
 
 CommandLine::~CommandLine() = default;

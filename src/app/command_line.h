@@ -17,7 +17,7 @@ class CommandLine {
  public:
   static constexpr int kBadUsage = 2;
 
-  // Parse fills `options` from --data-dir, --lang, --size and --services.
+  // Parse fills `options` from --data-dir, --lang, --size, --services, --tv and --dev-board.
   CommandLine(std::string program, std::string description, Engine::RuntimeOptions& options);
   ~CommandLine();
 

@@ -2,10 +2,15 @@
 
 #include "battle/battle_screens.h"
 #include "client/client_ports.h"
+#include "engine/runtime.h"
+#include "screens/main/account/brivo_ad_dialog.h"
+#include "screens/main/account/bv_pass_ui.h"
+#include "screens/main/account/wait_tip.h"
 #include "screens/main/board/battle_page.h"
 #include "screens/main/board/coin_diamond.h"
 #include "screens/main/board/game_board.h"
 #include "screens/main/board/off_line_reward_dialog.h"
+#include "screens/main/developer/main_board.h"
 #include "screens/modes/boss/boss_dialogs.h"
 #include "screens/modes/boss/fight_boss_board.h"
 #include "screens/modes/guides/guides.h"
@@ -17,7 +22,10 @@ using namespace UI;
 
 class MainScreens : public ClientScreens {
  public:
-  void ShowMainBoard() override { GameBoard::Show(); }
+  void ShowMainBoard() override {
+    GameBoard::Show();
+    if (Runtime::Get().Options().DevBoard) MainBoard::Show();
+  }
   void BackToMainBoard() override { BackTo(GameBoard::Group); }
   void FlyCoins(int min, int max) override { CoinDiamond::Burst(CurrencyType::Coin, min, max); }
 };
@@ -35,11 +43,23 @@ class FightScreens : public Game::BattleScreens {
   void ShowBossLose() override { FightBossLoseDialog::Show(); }
 };
 
+class ServiceScreens : public PlatformScreens {
+ public:
+  void ShowWait() override { WaitTip::Show(); }
+  void HideWait() override { WaitTip::Hide(); }
+  void ShowAccount(const std::string& brivoAppID, HostCallback onLogin, BVPassUIType page) override {
+    BVPassUI::Show(brivoAppID, std::move(onLogin), page);
+  }
+  void ShowHouseAdvert(std::function<void(bool)> onReward) override { BrivoAdDialog::Show(std::move(onReward)); }
+  void ShowQRCode(const std::string& url) override { QRCodeDialog::Show(url); }
+};
+
 }  // namespace
 
 void WireScreens() {
   ClientScreens::Install<MainScreens>();
   Game::BattleScreens::Install<FightScreens>();
+  PlatformScreens::Install<ServiceScreens>();
   GuideFactory::Install<ScreenGuides>();
 }
 

@@ -1,6 +1,7 @@
 #include "client/client_config.h"
 
 #include "engine/core/log.h"
+#include "engine/runtime.h"
 #include "framework/game_centre/vorq_game_center.h"
 #include "framework/resources/u_resources.h"
 #include "framework/save_store/ciphers.h"
@@ -42,6 +43,7 @@ void ClientConfig::Load() {
     data = JObject::OptParse(DESUtil::DefaultDecrypt(UResources::Require<TextAsset>("ClientConfig")->Text));
   });
   Set(data);
+  TVMode |= Runtime::Get().Options().Television;
   VorqGameCenter::OnConfigInited().Add(*this, [this](const JObject& config) { UpdateServerConfig(config); });
 }
 

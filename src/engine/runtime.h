@@ -23,6 +23,9 @@ struct RuntimeOptions {
   std::string Language;
   // The root of the web services; empty means offline.
   std::string ServicesUrl;
+  bool Television = false;
+  // Opens the developers' board over the main one.
+  bool DevBoard = false;
 };
 
 // There is one at a time.

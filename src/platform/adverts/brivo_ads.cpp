@@ -16,6 +16,7 @@ namespace GameClient {
 namespace {
 
 constexpr int kSuccess = 1;
+constexpr const char* kEmptyAnswer = "返回值为空";
 
 struct Answer {
   bool ok = false;
@@ -29,7 +30,7 @@ Answer ReadAnswer(const std::string& error, const WebRequest& response) {
     return {.error = error};
   }
   const std::optional<JObject> body = JObject::OptParse(response.Text(), std::nullopt);
-  if (!body) return {.error = "返回值为空"};
+  if (!body) return {.error = kEmptyAnswer};
   try {
     if ((*body)["code"].AsInt() == kSuccess) return {.ok = true, .data = (*body)["data"]};
     return {.error = (*body)["msg"].AsString()};
@@ -55,9 +56,13 @@ JObject BrivoAdInfo::ToJson() const {
 
 void BrivoAdInfo::GetReward(std::function<void(bool)> onDone) {
   auto onAnswer = [self = shared_from_this(), onDone](bool ok, const JToken& data, const std::string& error) {
-    if (ok) self->IsRewarded = true;
-    if (!ok) TipDisplay::Get().Show(error);
-    if (onDone) onDone(ok && data.OptObject()["reward"].OptBool());
+    const JToken reward = data.OptObject()["reward"];
+    if (reward.IsValue()) {
+      self->IsRewarded = true;
+    } else {
+      TipDisplay::Get().Show(ok ? kEmptyAnswer : error);
+    }
+    if (onDone) onDone(reward.OptBool());
   };
   BrivoAds::RequestAPI({{"adv_id", std::to_string(ID)}}, "/api/Adv/get_adv_reward", std::move(onAnswer));
 }

@@ -5,6 +5,8 @@
 #include "client/client.h"
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
+#include "screens/main/settings/profile_dialogs.h"
+#include "screens/main/settings/setting_dialog.h"
 #include "screens/modes/boss/boss_dialogs.h"
 #include "screens/modes/idle/fast_hook_dialog.h"
 #include "screens/modes/idle/hook_dialog.h"
@@ -39,6 +41,8 @@ void GameBoard::Bind(Binder& bind) {
   bind.Field("Pages", Pages);
   bind.Field("imgAvatar", imgAvatar);
   bind.Field("txtName", txtName);
+  bind.Action("BtnAvatar", &GameBoard::BtnAvatar);
+  bind.Action("BtnSettings", &GameBoard::BtnSettings);
   bind.Action("BtnRewardBox", &GameBoard::BtnRewardBox);
   bind.Action("BtnWorldMap", &GameBoard::BtnWorldMap);
   bind.Action("BtnFightBoss", &GameBoard::BtnFightBoss);
@@ -81,6 +85,10 @@ void GameBoard::RefreshAvatar() {
   imgAvatar->SetSprite(fmt::format("Avatar/{}", player.AvatarIndex()));
   txtName->SetText(player.Name());
 }
+
+void GameBoard::BtnAvatar() { AvatarDialog::Show(); }
+
+void GameBoard::BtnSettings() { SettingDialog::Show(); }
 
 void GameBoard::BtnRewardBox() {
   if (Client::Ins()->Game->GetHookTime() < kShortestHookSeconds) return ShowTip("UI_GAMEBOARD");

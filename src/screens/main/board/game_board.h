@@ -40,6 +40,8 @@ class GameBoard : public SingleUiBehaviour<GameBoard> {
   void OnUIResume(bool fromCover) override;
   void SetMainItems();
 
+  void BtnAvatar();
+  void BtnSettings();
   void BtnRewardBox();
   void BtnFastHook();
   void BtnFightBoss();

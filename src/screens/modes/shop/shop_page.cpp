@@ -8,6 +8,7 @@
 #include "modes/shop/shop_module.h"
 #include "screens/main/cells/bag_item.h"
 #include "screens/modes/shop/buy_dialogs.h"
+#include "screens/modes/shop/shop_dialog.h"
 
 namespace UI {
 namespace {
@@ -60,12 +61,15 @@ class ShopInfoItem : public Component {
 void ShopPage::Bind(Binder& bind) {
   bind.Field("txtRefreshTime", txtRefreshTime);
   bind.Field("ShopInfoItems", shopInfoItems);
+  bind.Field("goDiamonds", goDiamonds);
+  bind.Action("BtnDiamonds", &ShopPage::BtnDiamonds);
   bind.Action("BtnRefresh", &ShopPage::BtnRefresh);
 }
 
 void ShopPage::OnCreate() { ShopModule::OffersChanged.Register(this, &ShopPage::Refresh); }
 
 void ShopPage::Refresh() {
+  goDiamonds->SetActive(Client::Ins()->Config.SupportIAP);
   for (size_t i = 0; i < shopInfoItems.size(); ++i) shopInfoItems[i]->SetData(*Shop().ShopInfos.at(i));
 }
 
@@ -74,6 +78,8 @@ void ShopPage::OnUpdate() {
   if (std::exchange(shownSecondsLeft, left) == left) return;
   txtRefreshTime->SetText(LocalizedUtil::T("UI_SHOPPAGE", SUtility::Kit_NumToTime(static_cast<float>(left))));
 }
+
+void ShopPage::BtnDiamonds() { ShopDialog::Show(); }
 
 void ShopPage::BtnRefresh() { ShopRefreshDialog::Show(); }
 

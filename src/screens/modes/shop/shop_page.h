@@ -20,7 +20,9 @@ class ShopPage : public BasePage {
   void OnCreate() override;
   void OnUpdate() override;
   void BtnRefresh();
+  void BtnDiamonds();
 
+  Handle<SceneObject> goDiamonds;
   Handle<Text> txtRefreshTime;
   std::vector<Handle<ShopInfoItem>> shopInfoItems;  // One for each row of the table.
   int64_t shownSecondsLeft = 0;

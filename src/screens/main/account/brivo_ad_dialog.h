@@ -1,0 +1,33 @@
+// The house advert of television mode: its picture, its link as a QR code, and its reward.
+#pragma once
+
+#include <functional>
+
+#include "platform/adverts/brivo_ads.h"
+#include "screens/main/common/screen.h"
+
+namespace UI {
+
+class BrivoAdDialog : public UIBehaviour, public TakesArgs<std::function<void(bool)>> {
+ public:
+  using OnReward = std::function<void(bool granted)>;
+
+  // Does nothing while there is no advert. `onReward` may be empty; it hears the answer to each claim.
+  static void Show(OnReward onReward);
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnUIShowArgs(OnReward handler) override;
+  void OnUIClose() override;
+  void ShowPictures();
+  void ShowBackBtn() { btnBack->SetActive(true); }
+  void GetReward();
+
+  BrivoAdPtr info;
+  OnReward onReward;
+  bool isClaiming = false;
+  Handle<RawImage> img, QRCode;
+  Handle<SceneObject> btnBack, goInstall, goView;
+};
+
+}  // namespace UI

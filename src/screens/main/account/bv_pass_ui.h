@@ -1,0 +1,72 @@
+// The account service's dialog, with its five pages, and the QR code that stands in for a browser on a television.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform_screens.h"
+#include "screens/main/common/screen.h"
+
+namespace Engine {
+class InputField;
+}
+
+namespace UI {
+
+class BVPassUI : public UIBehaviour, public TakesArgs<HostCallback, BVPassUIType, std::function<void(BVPassUI&)>> {
+ public:
+  using OnShown = std::function<void(BVPassUI&)>;
+
+  // `onLogin` hears exactly once, however the dialog closes: the login, or nothing. Either callback may be empty.
+  static void Show(const std::string& brivoAppID, HostCallback onLogin, BVPassUIType type, OnShown onCallBack = {});
+
+  void Bind(Binder& bind) override;
+  void ShowUI(BVPassUIType type);
+  void HideFeedBackBtn() { goFeedBackBtn->SetActive(false); }
+
+ private:
+  void OnUIShowArgs(HostCallback onLogin, BVPassUIType type, OnShown onCallBack) override;
+  void OnUIClosed() override { Answer(std::nullopt); }
+
+  void ShowLogin() { ShowUI(BVPassUIType::Login); }
+  void ShowRegister();
+  void DoQuickLogin();
+  void DoLogin();
+  void DoRegister();
+  void DoFindPassword();
+  void DoBindCard();
+  void DoFeedBack();
+  void DoTerms();
+  void DoPrivacy();
+  void DoClose();
+
+  // Shows the wait indicator, and returns the handler of the request that follows.
+  HostCallback AwaitLogin();
+  void Answer(const HostAnswer& result);
+
+  HostCallback OnLogin;
+  HostAnswer loginData;
+  Handle<SceneObject> goLogin, goRegister, goFindPassword, goBindCard, goAbout;
+  Handle<SceneObject> goFindPasswordButton, goArgeementTip, goFeedBackBtn;
+  std::vector<Handle<SceneObject>> goCNs, goENs;
+  Handle<InputField> inpLoginUserName, inpLoginPassword;
+  Handle<InputField> inpRegisterUserName, inpRegisterPassword, inpRegisterCheck;
+  Handle<InputField> inpCardName, inpCardID;
+  Handle<Toggle> togLoginCheck, togRegiserCheck;
+  Handle<RawImage> imgQRCode;
+  Handle<Text> txtTip, txtVersion, txtNotice;
+};
+
+class QRCodeDialog : public UIBehaviour, public TakesArgs<std::string> {
+ public:
+  static void Show(std::string url) { ShowDialog<QRCodeDialog>(std::move(url)); }
+  void Bind(Binder& bind) override { bind.Field("imgQRCode", imgQRCode); }
+
+ private:
+  void OnUIShowArgs(std::string url) override;
+
+  Handle<RawImage> imgQRCode;
+};
+
+}  // namespace UI

@@ -1,0 +1,76 @@
+#include "screens/modes/shop/redeem_code_dialog.h"
+
+#include "client/client.h"
+#include "client/player/player_module.h"
+#include "client/util/saturate.h"
+#include "engine/ui/input_field.h"
+#include "framework/game_centre/vorq_game_center.h"
+#include "framework/localisation/localization.h"
+#include "screens/main/board/coin_diamond.h"
+
+namespace UI {
+namespace {
+
+// Anything but a positive whole number that fits is worth nothing.
+int AmountOf(const JToken& value) {
+  const int amount = value.GetInt().value_or(0);
+  return amount > 0 && value.GetDouble() == amount ? amount : 0;
+}
+
+// The service has spent the code by now, so the rewards outlast the dialog and even a change of language.
+Routine Credit(JArray rewards, Handle<RedeemCodeDialog> dialog) {
+  if (!Client::IsInited()) co_await Until([] { return Client::IsInited(); });
+  PlayerModule& player = *Client::Ins()->Player;
+  int coins = 0;
+  int diamonds = 0;
+  for (const JToken& reward : rewards) {
+    const JArray pair = reward.OptArray();
+    const int amount = pair.Count() < 2 ? 0 : AmountOf(pair[1]);
+    if (amount == 0) continue;
+    if (const std::string name = pair[0].OptString(); name == "diamond") {
+      diamonds = SaturatedSum(diamonds, amount);
+      player.AddDiamond(amount, true);
+      CoinDiamond::Burst(CurrencyType::Diamond);
+    } else if (name == "coin") {
+      coins = SaturatedSum(coins, amount);
+      player.AddCoin(amount, true);
+      CoinDiamond::Burst(CurrencyType::Coin);
+    }
+  }
+  if (coins > 0 && diamonds > 0) ShowTip("UI_REDEEMCODEDIALOG_GETREDEEMREWARD", diamonds, coins);
+  if (dialog) dialog->Close();
+}
+
+void OnReply(Handle<RedeemCodeDialog> dialog, const ApiReply& reply) {
+  if (reply.ApiError && !reply.ApiError->empty()) return TipDisplay::Get().Show(*reply.ApiError);
+  const std::optional<JArray> rewards = reply.Payload.GetArray();
+  if (!rewards) return ShowTip("UI_REDEEMCODEDIALOG_UNREACHABLE");
+  if (rewards->Count() > 0) StartFreeRoutine(Credit(*rewards, dialog));
+}
+
+}  // namespace
+
+void RedeemCodeDialog::Bind(Binder& bind) {
+  bind.Field("inputField", inputField);
+  bind.Action("BtnOK", &RedeemCodeDialog::BtnOK);
+}
+
+void RedeemCodeDialog::BtnOK() {
+  const std::string code = inputField->Value();
+  code.empty() ? ShowTip("UI_REDEEMCODEDIALOG_BTNOK") : GetRedeemReward(code);
+}
+
+void RedeemCodeDialog::GetRedeemReward(const std::string& redeemCode) {
+  const VorqGameConfig& app = VorqGameCenter::RequireAppConfig();
+  const JObject parameters{{"appId", app.AppID()},
+                           {"pkgType", app.PkgType()},
+                           {"uid", VorqGameCenter::CurUid()},
+                           {"code", redeemCode},
+                           {"lang", Localization::LanguageStr()}};
+  VorqGameCenter::RequestAPI("Client.UseRedeemCode", parameters,
+                             std::bind_front(OnReply, Handle<RedeemCodeDialog>(this)));
+}
+
+const ComponentType<RedeemCodeDialog> kRedeemCodeDialog("RedeemCodeDialog");
+
+}  // namespace UI

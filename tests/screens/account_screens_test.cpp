@@ -1,0 +1,192 @@
+// Accounts, codes, purchases and the house advert, by taps, against services on a socket.
+#include "client/client.h"
+#include "client/player/player_module.h"
+#include "drive/objects.h"
+#include "engine/ui/raycast.h"
+#include "platform/account/bv_pass_login.h"
+#include "platform/account/login_module.h"
+#include "screens/main/account/bv_pass_ui.h"
+#include "support/scenario_test.h"
+#include "support/services.h"
+
+namespace Drive {
+namespace {
+
+using namespace std::string_literals;
+using namespace testing;
+using namespace UI;
+
+constexpr const char* kOpenLogin = "tap Top/Avatar\nwait 0.4\ntap About\ntap About/Content/Bottom/ToLogin";
+constexpr const char* kFillRegistration =
+    "tap ToRegister\ntap UserName/Field\ntype ember_1\ntap Password/Field\ntype se@cret=1\ntap Repeat/Field\n"
+    "type se@cret=1";
+constexpr const char* kBind = "tap Name/Field\ntype 张三\ntap Number/Field\ntype 11010519491231002X\ntap OK";
+constexpr const char* kOpenRedeem = "tap Settings\nwait 0.4\ntap Redeem\nwait 0.4";
+constexpr const char* kOpenDiamonds = "tap MenuButton (4)\ntap Diamonds\nwait 0.5";
+
+class AccountScreensTest : public ScenarioTest {
+ protected:
+  void Connect(const std::string& url) {
+    options.ServicesUrl = url;
+    Reopen();
+    driver->StartPastTutorial();
+    Client::Ins()->Config.Log = true;
+  }
+
+  bool Appears(std::string_view path) {
+    return driver->RunUntil([&] { return IsShown(path); }, 25);
+  }
+  bool Leaves(std::string_view path) {
+    return driver->RunUntil([&] { return !IsShown(path); }, 25);
+  }
+
+  // Waits for a tip, and for it to go again.
+  std::string NextTip() {
+    const std::string tip = Appears("CommonTip") ? TextAt("CommonTip") : "";
+    Leaves("CommonTip");
+    return tip;
+  }
+
+  static int Diamonds() { return Client::Ins()->Player->Diamond(); }
+
+  Services::RunningServices services;
+};
+
+TEST_F(AccountScreensTest, APlayerRegistersIsLoggedInAfterARestartAndBindsACardWithNoSecretLogged) {
+  Connect(services.Url());
+  Play(kOpenLogin);
+  Play(kFillRegistration + "\ntap Agree\ntap OK"s);
+  ASSERT_TRUE(Appears("BindCard"));
+  const std::string firstToken = BVPassLogin::Get().Token;
+
+  Connect(services.Url());
+  EXPECT_TRUE(Client::Ins()->Login->LoginData);
+  Play(kBind);
+  EXPECT_EQ(NextTip(), "实名注册成功");
+
+  Play(kOpenLogin);
+  EXPECT_EQ(TextAt("Password/Field"), "•••••••••");
+  Play("tap OK");
+  EXPECT_TRUE(Leaves("BVPass")) << "the saved credentials and agreement suffice, and the card is known";
+  EXPECT_TRUE(IsShown("AvatarDialog"));
+
+  EXPECT_THAT(logLines, Contains(StartsWith("[BVPass] BindCard: ")));
+  for (const std::string& secret : {"cret=1"s, firstToken, BVPassLogin::Get().Token, "张三"s, "19491231"s}) {
+    EXPECT_THAT(logLines, Each(Not(HasSubstr(secret))));
+  }
+}
+
+TEST_F(AccountScreensTest, WhoeverAsksForALoginHearsOnceAndNoTokenIsLogged) {
+  options.DevBoard = true;
+  Connect(services.Url());
+  Play("tap OnLogin\nback\ntap OnLogin\ntap Visitor");
+  ASSERT_TRUE(Appears("BindCard"));
+  Play("tap BindCard/Content/Close");
+  EXPECT_THAT(logLines, Contains(HasSubstr("[Login]")).Times(2));
+  EXPECT_THAT(logLines, IsSupersetOf({HasSubstr("Callback : Login Failed"), HasSubstr("Callback : {\"type\"")}));
+  EXPECT_THAT(logLines, Each(Not(HasSubstr(BVPassLogin::Get().Token))));
+}
+
+TEST_F(AccountScreensTest, ACodePaysOnce) {
+  Connect(services.Url());
+  const int diamonds = Diamonds();
+  Play(kOpenRedeem + "\ntap OK"s);
+  EXPECT_EQ(NextTip(), "Type a code first.");
+  Play("tap Code\ntype EMBER\ntap OK");
+  EXPECT_EQ(NextTip(), "You got 100 diamonds and 5000 coins!");
+  Play("tap Redeem\nwait 0.4\ntap Code\ntype EMBER\ntap OK");
+  EXPECT_THAT(NextTip(), HasSubstr("already"));
+  EXPECT_TRUE(IsShown("RedeemCodeDialog"));
+  EXPECT_EQ(Diamonds(), diamonds + 100);
+}
+
+TEST_F(AccountScreensTest, ALateAnswerPaysOnlyItsSoundAmountsAndClosesNoOtherScreen) {
+  const Services::CannedServer odd(
+      R"({"P":[["diamond",-5],["diamond","x"],["diamond"],7,["gems",9],["diamond",1e30],["diamond",40],["diamond",2]]})");
+  Connect(odd.Url());
+  const int diamonds = Diamonds();
+  Play(kOpenRedeem + "\ntap Code\ntype ANY"s);
+  for (const char* button : {"OK", "RedeemCodeDialog/Content/Close"}) SendClick(*FindAll(button).at(0));
+  NextTip();
+  EXPECT_EQ(Diamonds(), diamonds + 42);
+  EXPECT_TRUE(IsShown("SettingDialog"));
+  TakeErrors();  // The update check got the same answer.
+}
+
+TEST_F(AccountScreensTest, OnlyAPurchaseThatIsPaidBringsDiamonds) {
+  Connect(services.Url());
+  const int diamonds = Diamonds();
+  Play(kOpenDiamonds);
+  const auto order = [&] {
+    ASSERT_TRUE(Appears("Buy"));
+    Play("tap Buy");
+    ASSERT_TRUE(Appears("PaymentSheet"));
+    Play("wait 0.5");
+  };
+  order();
+  Play("tap Buttons/Cancel");
+  EXPECT_THAT(NextTip(), HasSubstr("not completed"));
+  EXPECT_EQ(Diamonds(), diamonds);
+
+  order();
+  Play("tap Buttons/Pay");
+  EXPECT_THAT(NextTip(), HasSubstr("arrived"));
+
+  order();
+  services.Stop();
+  Play("tap Buttons/Pay");
+  EXPECT_THAT(NextTip(), HasSubstr("not completed"));
+  EXPECT_EQ(Diamonds(), diamonds + 60);
+  Play("tap ShopDialog/Content/Close");
+}
+
+TEST_F(AccountScreensTest, AHouseAdvertIsClaimedOnceAndCannotBeClosedAtFirst) {
+  options.DevBoard = options.Television = true;
+  Connect(services.Url());
+  Play("tap OnShowHouseAd");
+  ASSERT_TRUE(Appears("QRCode"));
+  Play("wait 0.4\nback");
+  EXPECT_FALSE(IsShown("BrivoAdDialog/Content/Close"));
+  Play("tap Claim");
+  EXPECT_TRUE(Leaves("BrivoAdDialog"));
+
+  Play("tap OnShowHouseAd");
+  ASSERT_TRUE(Appears("BrivoAdDialog/Content/Close"));
+  Play("tap Claim");
+  EXPECT_EQ(NextTip(), "奖励已经领取过啦");
+  Play("back");
+  EXPECT_FALSE(IsShown("BrivoAdDialog"));
+  EXPECT_THAT(logLines, Contains(EndsWith("House : Rewarded")).Times(1));
+}
+
+TEST_F(AccountScreensTest, AServiceThatIsDownOrAnswersGarbageGivesATipAndLosesNothing) {
+  const Services::CannedServer page("<html>");
+  const Services::CannedServer nonsense(R"({"code":1,"msg":[],"data":[],"P":{"a":7}})");
+  services.Stop();
+  options.Television = true;
+  for (const std::string& url : {services.Url(), page.Url(), nonsense.Url()}) {
+    SCOPED_TRACE(url);
+    Connect(url);
+    const int diamonds = Diamonds();
+    const auto isRefused = [&](const std::string& script, std::string_view screen) {
+      Play(script);
+      EXPECT_NE(NextTip(), "") << script;
+      EXPECT_TRUE(IsShown(screen) && !IsShown("WaitTip")) << script;
+    };
+    isRefused(kOpenLogin + "\ntap Visitor"s, "Login");
+    isRefused(kFillRegistration + "\ntap OK"s, "Register");
+    EXPECT_EQ(BVPassLogin::Get().Username.Get(), "");
+    Play("back\nback");
+    BVPassUI::Show("", {}, BVPassUIType::BindCard);
+    isRefused(kBind, "BindCard");
+    isRefused("back\n"s + kOpenRedeem + "\ntap Code\ntype EMBER\ntap OK", "RedeemCodeDialog");
+    isRefused("back\nback\nopen BrivoAdDialog\nwait 0.4\ntap Claim", "BrivoAdDialog");
+    Play("wait 2\nback\n"s + kOpenDiamonds);
+    EXPECT_TRUE(Appears("scroller/Empty"));
+    EXPECT_EQ(Diamonds(), diamonds);
+    TakeErrors();
+  }
+}
+
+}  // namespace
+}  // namespace Drive
