@@ -20,6 +20,10 @@ use_precompiled(drive common_header)
 add_program(emberline-drive tools/drive/main.cpp)
 target_link_libraries(emberline-drive PRIVATE drive)
 
+file(GLOB sources CONFIGURE_DEPENDS tools/bot/*.cpp)
+add_program(emberline-bot ${sources})
+target_link_libraries(emberline-bot PRIVATE drive)
+
 find_package(benchmark REQUIRED)
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS tools/bench/*.cpp)
 add_program(emberline-bench ${sources})

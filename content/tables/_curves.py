@@ -23,12 +23,12 @@ def expected_level(step):
 
 def minutes_on_map(step):
     """How long plain idling takes to pay for the next map. Videos, quick battles and sales all shorten it."""
-    return 90 + 2200 * progress(step) ** 1.1
+    return 120 + 4600 * progress(step) ** 1.1
 
 
 def enemy_power(step):
     """Multiplies the enemies of a boss fight. It stands for the grades, equipment and skills the player should have."""
-    return 0.7 + 11 * progress(step) ** 1.25
+    return 0.7 + 70 * progress(step) ** 1.25
 
 
 def enemy_count(step):
@@ -56,7 +56,7 @@ def team_cost(price, step):
 
 def idle_coins(step):
     """For each minute. It covers only part of the price: the rest comes from selling equipment."""
-    return 20 + 0.6 * team_cost(level_coins, step) / minutes_on_map(step)
+    return 20 + 0.3 * team_cost(level_coins, step) / minutes_on_map(step)
 
 
 def idle_exp(step):

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cstdio>
 
 #include "engine/assets/parse.h"
@@ -83,6 +84,13 @@ int CommandLine::Run(int argc, const char* const* argv, int failure, const std::
     fmt::print(stderr, "{}: {}\n", parser->get_name(), error.what());
     return failure;
   }
+}
+
+uint64_t ParseWholeNumber(const std::string& text) {
+  uint64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || *end) throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", text));
+  return number;
 }
 
 }  // namespace App

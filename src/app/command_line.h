@@ -35,4 +35,7 @@ class CommandLine {
   std::unique_ptr<CLI::App> parser;
 };
 
+// For the `read` of an option.
+uint64_t ParseWholeNumber(const std::string& text);
+
 }  // namespace App

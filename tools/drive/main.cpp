@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -17,13 +16,6 @@ using namespace Engine;
 
 constexpr int kLoggedErrors = 1;
 constexpr int kFailed = 2;
-
-uint64_t ParseSeed(const std::string& text) {
-  uint64_t seed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  if (error != std::errc{} || *end) throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", text));
-  return seed;
-}
 
 int64_t ParseLocalTime(const std::string& text) {
   const auto time = DateTime::Parse(text);
@@ -52,7 +44,7 @@ int main(int argc, char** argv) {
   bool isVerbose = false;
   App::CommandLine commandLine("emberline-drive", "Plays Emberline from a script, without a window.", options);
   commandLine.Add("--seed", "N", "The seed of the random numbers; 1 without it",
-                  [&](const std::string& text) { options.Seed = ParseSeed(text); });
+                  [&](const std::string& text) { options.Seed = App::ParseWholeNumber(text); });
   commandLine.Add("--now", "TIME", "The local time at the start; 2027-01-04T12:00:00 without it",
                   [&](const std::string& text) { options.UnixTime = ParseLocalTime(text); });
   commandLine.Add("--log", "errors|all", "What to print of the game's log", [&](const std::string& text) {

@@ -65,6 +65,10 @@ int EquipInfo::Score() const {
                     term(20, extra.CriticalDamage) + 25 * attr.AttackRate + 1000 * attr.DamageReduction);
 }
 
+int EquipInfo::SalePrice() const {
+  return FloorToInt(static_cast<float>(Score()) * 0.5f * static_cast<float>(EquipLevel));
+}
+
 bool EquipInfo::Sell() { return Client::Ins()->Equip->RemoveEquip(shared_from_this()); }
 
 void EquipInfo::OnEquip(const HeroPtr& hero) {

@@ -22,6 +22,7 @@ class EquipInfo : public std::enable_shared_from_this<EquipInfo> {
   HeroPtr Hero() const { return wearer.lock(); }
   bool IsInBag() const;
   int Score() const;
+  int SalePrice() const;  // in coins
   // Adds what the piece and its affixes give.
   void AddTo(Attr& attr, GameClient::ExtraAttr& extraAttr) const;
 

@@ -66,6 +66,11 @@ SuperBoxTaskInfo::SuperBoxTaskInfo(RowPtr<TaskData> data)
 
 int SuperBoxTaskInfo::ForceCost() const { return Defines::SuperRewardBoxCost.at(Data->Reward - 1); }
 
+int SuperBoxTaskInfo::HeroCount() const {
+  constexpr std::array kByTier{1, 3, 5};
+  return kByTier.at(Data->Reward - 1);
+}
+
 bool SuperBoxTaskInfo::ForceComplete() {
   if (IsCompleted() || !Client::Ins()->Player->UseDiamond(ForceCost())) return false;
   isForceCompleted = true;

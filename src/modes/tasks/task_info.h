@@ -93,6 +93,8 @@ class SuperBoxTaskInfo : public MainTaskInfo {
   bool IsCompleted() const override { return IsForceCompleted() || MainTaskInfo::IsCompleted(); }
   bool IsForceCompleted() const { return isForceCompleted; }
   int ForceCost() const;
+  // The blue heroes in the box.
+  int HeroCount() const;
   // False when it is complete already, or the player cannot pay.
   bool ForceComplete();
 

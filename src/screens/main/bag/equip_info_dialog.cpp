@@ -12,13 +12,6 @@
 #include "screens/main/heroes/hero_detail_board.h"
 
 namespace UI {
-namespace {
-
-int SalePrice(const EquipInfo& piece) {
-  return FloorToInt(static_cast<float>(piece.Score()) * 0.5f * static_cast<float>(piece.EquipLevel));
-}
-
-}  // namespace
 
 void EquipInfoDialog::Bind(Binder& bind) {
   bind.Field("Sheet", sheet);
@@ -38,7 +31,7 @@ void EquipInfoDialog::OnUIShowArgs(EquipPtr piece, HeroPtr hero) {
   info = std::move(piece);
   heroInfo = std::move(hero);
   sheet->SetData(info);
-  txtSell->SetText(LocalizedUtil::T("UI_EQUIPINFODIALOG_SELL", SUtility::Kit_FormatBigNum(SalePrice(*info), 2)));
+  txtSell->SetText(LocalizedUtil::T("UI_EQUIPINFODIALOG_SELL", SUtility::Kit_FormatBigNum(info->SalePrice(), 2)));
 
   const HeroPtr wearer = info->Hero();
   goSell->SetActive(!heroInfo && info->IsInBag());
@@ -50,7 +43,7 @@ void EquipInfoDialog::OnUIShowArgs(EquipPtr piece, HeroPtr hero) {
 
 void EquipInfoDialog::OnSellClick() {
   Close();
-  if (info->Sell()) Client::Ins()->Player->AddCoin(SalePrice(*info), true);
+  if (info->Sell()) Client::Ins()->Player->AddCoin(info->SalePrice(), true);
   if (BagPage::Ins()) BagPage::Ins()->Refresh();
 }
 

@@ -134,8 +134,7 @@ void CardPage::BtnGetSuperReward() {
   SuperBoxTaskInfo* task = Tasks().GetShowSuperShowInfo();
   if (!task) return;
   task->GetReward([&](bool claimed) {
-    constexpr std::array kHeroesByTier{1, 3, 5};
-    if (claimed) Draw(LotteryType::BlueSoulStone, kHeroesByTier.at(task->Data->Reward - 1));
+    if (claimed) Draw(LotteryType::BlueSoulStone, task->HeroCount());
   });
   Refresh();
 }
