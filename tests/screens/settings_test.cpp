@@ -3,9 +3,9 @@
 #include "client/client.h"
 #include "client/player/player_module.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/localisation/localized_util.h"
 #include "screens/main/account/account_rules.h"
 #include "screens/main/account/wait_tip.h"
-#include "screens/main/settings/profile_dialogs.h"
 #include "support/scenario_test.h"
 
 namespace Drive {
@@ -51,12 +51,12 @@ TEST_F(SettingsTest, TheAvatarStopsAtItsEndsAndAnyNameIsFilteredAndKept) {
 }
 
 TEST_F(SettingsTest, AFlagIsChosenOnlyByOkAndMirrorsBelowZero) {
-  std::vector<int> chosen;
-  for (const char* wayOut : {"back", "tap OK"}) {
-    SetNameFlagDialog::Show([&](const std::string&, int flag) { chosen.push_back(flag); }, "Ash", 0);
-    Play(std::string("wait 0.4\ntap Stepper/Left\n") + wayOut);
-  }
-  EXPECT_EQ(chosen, std::vector{1});
+  const std::string edit = "tap NamePlate\nwait 0.4\ntap Paper/Name\ntype !\ntap Stepper/Left\n";
+  Play(edit + "back");
+  EXPECT_EQ(Player().FlagIndex(), 0);
+  Play(edit + "tap OK");
+  EXPECT_EQ(Player().FlagIndex(), 1);
+  EXPECT_EQ(TextAt("NamePlate"), "Wanderers!");
 }
 
 TEST_F(SettingsTest, TheWaitBlocksTapsAtOnceButShowsOnlyAfterASecond) {

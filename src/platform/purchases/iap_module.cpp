@@ -63,12 +63,17 @@ std::string IAPProduct::LocalPrice() const {
   return Client::Ins()->Config[kPricesKey].OptObject()[StoreID].GetString().value_or(listed);
 }
 
+int IAPModule::AmountOf(const JToken& pair) {
+  if (pair.OptArray().Count() < 2) return 0;
+  const int amount = pair[1].OptInt();
+  return amount > 0 && pair[1].OptDouble() == amount ? amount : 0;
+}
+
 int IAPModule::DiamondsIn(const JArray& goods) {
   int64_t sum = 0;
   for (const JToken& item : goods) {
-    const JArray entry = item.OptArray();
-    if (entry.Count() < 2 || entry[0].OptInt() != static_cast<int>(IAPItemType::Diamond)) continue;
-    sum += std::max(0, entry[1].OptInt());
+    const int amount = AmountOf(item);
+    if (amount > 0 && item[0].OptInt() == static_cast<int>(IAPItemType::Diamond)) sum += amount;
   }
   return static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
 }

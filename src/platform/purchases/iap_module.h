@@ -47,7 +47,9 @@ using ProductPtr = std::shared_ptr<const IAPProduct>;
 
 class IAPModule : public BaseModule {
  public:
-  // The diamonds among some goods. A malformed or negative count adds nothing, and the sum saturates.
+  // The count of a [kind, count] pair: 0 unless it is a positive whole number that fits.
+  static int AmountOf(const JToken& pair);
+  // The diamonds among some goods. The sum saturates.
   static int DiamondsIn(const JArray& goods);
 
   void Init(const JsonLiteDB& db, std::function<void()> done) override;

@@ -18,13 +18,10 @@ PlayerModule& Player() { return *Client::Ins()->Player; }
 int FlagAt(int index) { return std::abs(index % kFlagCount); }
 void ShowFlag(Image& image, int index) { image.SetSprite(fmt::format("UI/Flag_{}", FlagAt(index))); }
 
-// A label with the player's name, which opens the name-and-flag dialog (Kit/NameTag).
+// A label with the player's name, which opens the name-and-flag dialog.
 class NameClick : public Component, public PointerHandler {
  public:
-  void Bind(Binder& bind) override {
-    bind.Field("txtName", txtName);
-    bind.Optional("imgFlag", imgFlag);
-  }
+  void Bind(Binder& bind) override { bind.Field("txtName", txtName); }
 
   void OnPointerClick() override {
     SetNameFlagDialog::Show(Guarded(*this, std::bind_front(&NameClick::Refresh, this)), Player().Name(),
@@ -36,13 +33,11 @@ class NameClick : public Component, public PointerHandler {
 
   void Refresh(const std::string& name, int imgIndex) {
     txtName->SetText(name);
-    if (imgFlag) ShowFlag(*imgFlag, imgIndex);
     Player().SetName(name);
     Player().SetFlagIndex(imgIndex);
   }
 
   Handle<Text> txtName;
-  Handle<Image> imgFlag;
 };
 
 }  // namespace

@@ -6,16 +6,11 @@
 #include "engine/ui/input_field.h"
 #include "framework/game_centre/vorq_game_center.h"
 #include "framework/localisation/localization.h"
+#include "platform/purchases/iap_module.h"
 #include "screens/main/board/coin_diamond.h"
 
 namespace UI {
 namespace {
-
-// Anything but a positive whole number that fits is worth nothing.
-int AmountOf(const JToken& value) {
-  const int amount = value.GetInt().value_or(0);
-  return amount > 0 && value.GetDouble() == amount ? amount : 0;
-}
 
 // The service has spent the code by now, so the rewards outlast the dialog and even a change of language.
 Routine Credit(JArray rewards, Handle<RedeemCodeDialog> dialog) {
@@ -24,10 +19,9 @@ Routine Credit(JArray rewards, Handle<RedeemCodeDialog> dialog) {
   int coins = 0;
   int diamonds = 0;
   for (const JToken& reward : rewards) {
-    const JArray pair = reward.OptArray();
-    const int amount = pair.Count() < 2 ? 0 : AmountOf(pair[1]);
+    const int amount = IAPModule::AmountOf(reward);
     if (amount == 0) continue;
-    if (const std::string name = pair[0].OptString(); name == "diamond") {
+    if (const std::string name = reward[0].OptString(); name == "diamond") {
       diamonds = SaturatedSum(diamonds, amount);
       player.AddDiamond(amount, true);
       CoinDiamond::Burst(CurrencyType::Diamond);

@@ -25,14 +25,9 @@ int ShownDiamonds(const JArray& goods) {
   return amount;
 }
 
-bool IsSomething(const JToken& item) {
-  const JArray entry = item.OptArray();
-  return entry.Count() >= 2 && entry[1].OptInt() > 0;
-}
-
 void Deliver(Handle<WaitingDialog> waiting, const std::optional<JArray>& goods) {
   if (waiting) waiting->Close();
-  if (!goods || std::ranges::none_of(*goods, IsSomething)) return ShowTip("UI_SHOPITEM_BTNCONSUMABLE");
+  if (!goods || std::ranges::none_of(*goods, IAPModule::AmountOf)) return ShowTip("UI_SHOPITEM_BTNCONSUMABLE");
   Client::Ins()->Player->AddDiamond(IAPModule::DiamondsIn(*goods), true);
   ShowTip("UI_COMPOSEPAGE_GETEMPTYGRID");
   CoinDiamond::Burst(CurrencyType::Diamond);
