@@ -12,6 +12,7 @@
 #include "host/desktop_host.h"
 #include "modes/cards/prize_module.h"
 #include "modes/guides/guide_module.h"
+#include "modes/maze/maze_module.h"
 #include "modes/shop/shop_module.h"
 #include "modes/tasks/task_module.h"
 #include "modes/word_filter/word_filter_module.h"
@@ -48,6 +49,7 @@ class GameModules : public ClientModules {
     client.AddModule(client.Fetter);
     client.AddModule(client.Prize);
     client.AddModule(client.Shop);
+    client.AddModule(client.Maze);
     client.AddModule(client.Guide);
     client.AddModule(client.WordFilter);
   }

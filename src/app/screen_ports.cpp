@@ -3,6 +3,7 @@
 #include "battle/battle_screens.h"
 #include "client/client_ports.h"
 #include "engine/runtime.h"
+#include "modes/maze/maze_screens.h"
 #include "screens/main/account/brivo_ad_dialog.h"
 #include "screens/main/account/bv_pass_ui.h"
 #include "screens/main/account/wait_tip.h"
@@ -14,6 +15,10 @@
 #include "screens/modes/boss/boss_dialogs.h"
 #include "screens/modes/boss/fight_boss_board.h"
 #include "screens/modes/guides/guides.h"
+#include "screens/modes/maze/maze_board.h"
+#include "screens/modes/maze/maze_cell_dialogs.h"
+#include "screens/modes/maze/maze_info_dialogs.h"
+#include "screens/modes/results/result_dialogs.h"
 
 namespace App {
 namespace {
@@ -28,6 +33,25 @@ class MainScreens : public ClientScreens {
   }
   void BackToMainBoard() override { BackTo(GameBoard::Group); }
   void FlyCoins(int min, int max) override { CoinDiamond::Burst(CurrencyType::Coin, min, max); }
+};
+
+class MazeDialogs : public MazeScreens {
+ public:
+  void ShowCell(BattleMazeMapInfo& cell) override { MazeBattleDialog::Show(cell); }
+  void ShowCell(BusinessManMazeMapInfo& cell) override { MazeTravelDialog::Show(cell); }
+  void ShowCell(RandomEventMazeMapInfo& cell) override { MazeRandomEventDialog::Show(cell); }
+  void ShowCell(RewardMazeMapInfo& cell) override { MazeRewardDialog::Show(cell); }
+  void ShowCell(SpaMazeMapInfo& cell) override { MazeSpaDialog::Show(cell); }
+  void ShowWin(const std::vector<ItemAmount>& rewards) override { GameWinDialog::Show(rewards); }
+  void ShowLose() override { GameLoseDialog::Show(); }
+  void OfferTreasures() override { MazeGetTreasureDialog::Show(); }
+  void ShowFloorReward(const std::vector<ItemAmount>& rewards, std::function<void()> onClose) override {
+    GetRewardDialog::Show({rewards.begin(), rewards.end()}, std::move(onClose));
+  }
+  void ShowNewFloor() override {
+    if (const auto board = MazeBoard::Ins()) board->Refresh();
+  }
+  void BackToMazeBoard() override { BackTo(MazeBoard::Group); }
 };
 
 class FightScreens : public Game::BattleScreens {
@@ -60,6 +84,7 @@ void WireScreens() {
   ClientScreens::Install<MainScreens>();
   Game::BattleScreens::Install<FightScreens>();
   PlatformScreens::Install<ServiceScreens>();
+  MazeScreens::Install<MazeDialogs>();
   GuideFactory::Install<ScreenGuides>();
 }
 

@@ -4,6 +4,7 @@
 #include "app/screen_ports.h"
 #include "battle/game_manager.h"
 #include "client/tips/common_tip.h"
+#include "modes/maze/game_info_battle_maze.h"
 
 namespace App {
 
@@ -12,6 +13,7 @@ void Wire() {
   WireScreens();
   GameClient::TipDisplay::Install<UI::CommonTip::Display>();
   GameClient::ClientBattles::Install<Game::DirectedBattles>();
+  Game::GameManager::Register<Game::GameInfoBattleMaze>(Game::GameMode::MazeBattle);
 }
 
 }  // namespace App

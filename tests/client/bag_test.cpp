@@ -114,6 +114,7 @@ class ItemsTest : public ClientTest {
   enum Item { kCoins = 1, kCoinBox, kStone, kStrangeStone, kGearBox, kGreenGearBox };
 
   void SetUp() override {
+    EmptyTheMaze();
     ReplaceTable("ItemData", R"({"Columes": ["ID", "ItemType", "Name", "Desc", "IconName", "Data"], "Values": [
       [1, 1001, "", "", "", ""], [2, 2, "", "", "", "1000000"], [3, 1, "", "", "", "4"], [4, 1, "", "", "", "6"],
       [5, 4, "", "", "", "12"], [6, 5, "", "", "", "12"]]})");

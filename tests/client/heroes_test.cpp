@@ -13,6 +13,7 @@ class HeroesTest : public ClientTest {
   static constexpr int kFire = 1001, kIce = 1002, kGod = 1003, kShadow = 1004, kNature = 1005, kEnemy = 6001;
 
   void SetUp() override {
+    EmptyTheMaze();
     ReplaceTable("Hero", R"({
       "Columes": ["ID", "Icon", "Name", "ProfessionType", "RaceType", "SexType", "AttributeType", "GradeType",
                   "AttackType", "MainEquipType", "SkillID", "PassiveSkillID", "attr_HP", "attr_Attack",

@@ -13,6 +13,7 @@
 #include "screens/main/board/game_board.h"
 #include "screens/modes/results/result_dialogs.h"
 #include "screens/modes/rules/rule_dialogs.h"
+#include "support/held_videos.h"
 #include "support/scenario_test.h"
 
 namespace Drive {
@@ -22,14 +23,6 @@ using namespace UI;
 using testing::HasSubstr;
 
 constexpr int kHour = 3600;
-
-// Videos that end when the test says so, and leave the screens free meanwhile.
-struct HeldVideos : ClientAdverts {
-  bool IsVideoReady(const std::string&) override { return true; }
-  void ShowVideo(const std::string&, const Callbacks& callbacks) override { Playing.push_back(callbacks); }
-
-  std::vector<Callbacks> Playing;
-};
 
 class MainBoardTest : public ScenarioTest {
  protected:

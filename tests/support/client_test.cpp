@@ -51,6 +51,13 @@ void ClientTest::ReplaceTable(const std::string& name, const std::string& json) 
 
 std::vector<std::string> ClientTest::TakeTips() { return std::exchange(tips, {}); }
 
+void ClientTest::EmptyTheMaze() {
+  ReplaceTable("MazeMap", R"({"Columes": ["ID", "Floor", "Map", "MapParam"], "Values": [[1, 1, "0", "0"]]})");
+  for (const char* table : {"MazeBattleParam", "MazeReward", "MazeRandomEvent", "MazeTravel"}) {
+    ReplaceTable(table, R"({"Columes": ["ID"], "Values": []})");
+  }
+}
+
 void ClientTest::SkipSeconds(double seconds) {
   constexpr double kTimerPass = 1.1;
   WallClock::Advance(seconds - kTimerPass);

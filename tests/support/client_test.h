@@ -32,6 +32,8 @@ class ClientTest : public EngineTest {
 
   // From the next start on, no offer of the shop takes an equipment ID.
   void CloseShop() { ReplaceTable("Shop", R"({"Columes": ["ID"], "Values": []})"); }
+  // From the next start on, the maze names no hero and no item.
+  void EmptyTheMaze();
   // The tips shown since the last call.
   std::vector<std::string> TakeTips();
 

@@ -10,6 +10,7 @@
 #include "screens/modes/boss/boss_dialogs.h"
 #include "screens/modes/idle/fast_hook_dialog.h"
 #include "screens/modes/idle/hook_dialog.h"
+#include "screens/modes/maze/maze_board.h"
 #include "screens/modes/tasks/task_dialog.h"
 
 namespace UI {
@@ -106,6 +107,7 @@ void GameBoard::BtnWorldMap() {
   if (game.NowHookMapID() <= kMapBeforeMaze) {
     return ShowTip("UI_GAMEBOARD_BTNWORLDMAP", game.MapDatas[kMapBeforeMaze]->MapFlag);
   }
+  MazeBoard::Show();
 }
 
 const ComponentType<MainMenuItem> kMainMenuItem("MainMenuItem");

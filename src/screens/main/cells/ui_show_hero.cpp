@@ -30,6 +30,8 @@ void UIShowHero::DespawnCharacter() {
   showCharacter = nullptr;
 }
 
+bool UIShowHero::HasCharacter() const { return showCharacter != nullptr; }
+
 void UIShowHero::OnCharacterClick() {
   if (showCharacter) showCharacter->animation->DoAttackOnce();
 }

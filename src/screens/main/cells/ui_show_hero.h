@@ -16,6 +16,7 @@ class UIShowHero : public Component {
 
   void ShowCharacter(const HeroPtr& hero);
   void DespawnCharacter();
+  bool HasCharacter() const;
   void OnCharacterClick();
 
  private:

@@ -4,6 +4,8 @@
 #include "client/audio/audio_manager.h"
 #include "client/client.h"
 #include "client/heroes/game_module.h"
+#include "modes/maze/maze_module.h"
+#include "screens/main/cells/fill_cells.h"
 
 namespace UI {
 namespace {
@@ -21,17 +23,19 @@ void GameWinDialog::Bind(Binder& bind) {
 }
 
 void GameWinDialog::OnUIShowArgs(std::vector<ItemAmount> rewards) {
-  for (size_t i = 0; i < rewardItems.size(); ++i) {
-    rewardItems[i]->Object().SetActive(i < rewards.size());
-    if (i < rewards.size()) rewardItems[i]->SetData(rewards[i]);
-  }
+  FillCells(rewardItems, rewards);
   AudioManager::PlaySfx("Audio/win");
+}
+
+void GameWinDialog::OnUIClosed() {
+  if (IsFighting(Game::GameMode::MazeBattle)) Client::Ins()->Maze->BackToNormal();
 }
 
 void GameLoseDialog::OnUIShow(const UIArgs& /*args*/) { AudioManager::PlaySfx("Audio/fail"); }
 
 void GameLoseDialog::OnUIClosed() {
   if (IsFighting(Game::GameMode::Boss)) Client::Ins()->Game->BackToNormal();
+  if (IsFighting(Game::GameMode::MazeBattle)) Client::Ins()->Maze->BackToNormal();
 }
 
 void GetRewardDialog::Bind(Binder& bind) {

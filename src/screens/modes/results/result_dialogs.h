@@ -17,6 +17,7 @@ class GameWinDialog : public UIBehaviour, public TakesArgs<std::vector<ItemAmoun
 
  private:
   void OnUIShowArgs(std::vector<ItemAmount> rewards) override;
+  void OnUIClosed() override;
 
   std::vector<Handle<BagItem>> rewardItems;
 };

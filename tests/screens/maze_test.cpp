@@ -1,0 +1,211 @@
+#include <set>
+
+#include "battle/figures/components.h"
+#include "battle/game_info_base.h"
+#include "battle/game_manager.h"
+#include "client/client.h"
+#include "client/heroes/game_module.h"
+#include "client/player/player_module.h"
+#include "modes/maze/battle_maze_map_info.h"
+#include "modes/maze/maze_info.h"
+#include "modes/maze/maze_module.h"
+#include "support/held_videos.h"
+#include "support/scenario_test.h"
+
+namespace Drive {
+namespace {
+
+using namespace Game;
+using testing::HasSubstr;
+
+constexpr int kDay = 24 * 60 * 60;
+
+MazeModule& Maze() { return *Client::Ins()->Maze; }
+BaseMazeMapInfo& CellAt(int pos) { return *Maze().NowMazeInfo->MazeMapInfos.at(pos); }
+
+class MazeScenario : public ScenarioTest {
+ protected:
+  void SetUp() override {
+    Play("set NowHookMapID 1021\nset Diamond 5000");
+    OpenMaze();
+    ASSERT_TRUE(IsShown("MazeRuleDialog"));
+    Back();
+  }
+
+  void OpenMaze() {
+    driver->StartPastTutorial();
+    videos = &ClientAdverts::Install<HeldVideos>();
+    Play("tap WorldMap\nwait 2");
+  }
+  void Tap(const std::string& path) { Play("tap " + path + "\nwait 0.4"); }
+  void Back() { Play("back\nwait 0.4"); }
+  void EndVideos() {
+    for (const auto& video : std::exchange(videos->Playing, {})) video.OnFinish(true);
+    Play("wait 0.4");
+  }
+
+  void Enter(int pos) {
+    const std::string tile = fmt::format("{}/Face", pos);
+    if (!CellAt(pos).IsClicked) Tap(tile);
+    Tap(tile);
+  }
+  // Skips the way there.
+  int EnterFirst(MazeType type) {
+    int pos = 1;
+    while (CellAt(pos).Type != type) CellAt(pos++).IsPass = true;
+    Enter(pos);
+    return pos;
+  }
+
+  // From the battle dialog.
+  void StartFight() {
+    Tap("Bottom/Battle");
+    if (Maze().MyTeam.Count() == 0) {
+      Tap("0/HeroItem");
+      Tap("1/HeroItem");
+    }
+    Tap("Bottom/FightBoss");
+  }
+  void AwaitResult(const char* dialog) {
+    ASSERT_TRUE(driver->RunUntil([] { return GameManager::GameInfo()->IsGameEnd; }, 91));
+    Play("wait 0.4");
+    ASSERT_TRUE(IsShown(dialog));
+  }
+  void Win(bool isBoss) {
+    StartFight();
+    // The test is of the maze, and cannot wait for two level 1 heroes.
+    for (Character* enemy : GameManager::GameInfo()->EnemyTeam.LivingMembers()) enemy->health->Death();
+    AwaitResult("GameWinDialog");
+    if (!isBoss) Tap("mazeTreasureItems/Offer1");
+    Tap("Bottom/GreenButton");
+  }
+
+  void Clear(int pos) {
+    const MazeType type = CellAt(pos).Type;
+    met.insert(type);
+    Enter(pos);
+    if (type == MazeType::Spa || type == MazeType::Reward) {
+      Tap("Normal");
+    } else if (type == MazeType::RandomEvent) {
+      const auto& event = *static_cast<RandomEventMazeMapInfo&>(CellAt(pos)).MazeRandomEventData;
+      Tap(event.Type == MazeRandomEventType::DeadOne ? "Bottom/Exit" : "Bottom/Event");
+    } else if (type == MazeType::BusinessMan) {
+      Back();
+    } else if (type != MazeType::End) {
+      Win(type == MazeType::Boss);
+    }
+    if (IsShown("GetRewardDialog")) Tap("Bottom/GreenButton");
+  }
+  // The first cell worth entering: fights only until the boss wakes, and the End last.
+  static int NextCell() {
+    const MazeInfo& floor = *Maze().NowMazeInfo;
+    for (const auto& cell : floor.MazeMapInfos) {
+      const bool isFight = cell->Type == MazeType::BattleNormal || cell->Type == MazeType::BattlePro;
+      const bool isAsleep = cell->Type == MazeType::Boss && !floor.CanEnterEnd();
+      if (cell->CanEnter() && cell->Type != MazeType::Shop && !isAsleep && !(isFight && floor.CanEnterEnd())) {
+        return cell->PosIndex;
+      }
+    }
+    throw std::runtime_error("the floor leads nowhere");
+  }
+
+  HeldVideos* videos = nullptr;
+  std::set<MazeType> met;
+};
+
+TEST_F(MazeScenario, ThreeFloorsAreClearedAcrossARestartAndTomorrowBringsANewMaze) {
+  Tap("23/Face");
+  Tap("25/Face");
+  EXPECT_FALSE(IsShown("MazeBattleDialog") || IsShown("GetRewardDialog"));
+
+  while (Maze().NowMazeInfo->PassCount() < 3) Clear(NextCell());
+  Play("restart");
+  OpenMaze();
+  EXPECT_FALSE(IsShown("MazeRuleDialog"));
+  EXPECT_THAT(TextAt("Wins"), HasSubstr("3/7"));
+  EXPECT_EQ(Maze().MyMazeTreasureDatas.size(), 3u);
+
+  for (int floor = 1; floor <= MazeModule::kFloorCount; ++floor) {
+    EXPECT_THAT(TextAt("MazeBoard/Title"), HasSubstr(std::to_string(floor)));
+    for (int taken = 0; Maze().Floor == floor && !Maze().AllPass; ++taken) {
+      ASSERT_LT(taken, 26);
+      Clear(NextCell());
+    }
+    Play("wait 2");
+  }
+  EXPECT_EQ(met.size(), 8u);
+  EXPECT_GT(Client::Ins()->Player->Diamond(), 5000);
+
+  Play(fmt::format("skip {}", kDay));
+  Tap("Buttons/Heroes");
+  Back();
+  EXPECT_FALSE(Maze().AllPass);
+  EXPECT_EQ(Maze().NowMazeInfo->MapData->ID, 7);
+  EXPECT_THAT(TextAt("Wins"), HasSubstr("0/7"));
+  EXPECT_TRUE(Maze().MyMazeTreasureDatas.empty());
+}
+
+TEST_F(MazeScenario, EnemiesKeepTheirWoundsAfterALoss) {
+  const int pos = EnterFirst(MazeType::BattleNormal);
+  StartFight();
+  const auto enemy = [](int index) { return GameManager::GameInfo()->EnemyTeam.Members().at(index)->health; };
+  enemy(0)->Death();
+  enemy(2)->HP /= 2;
+  AwaitResult("GameLoseDialog");
+  const int healthLeft = enemy(2)->HP;
+  Back();
+  EXPECT_FALSE(CellAt(pos).IsPass);
+  EXPECT_EQ(Maze().MyTeam.Count(), 0);
+
+  Tap("Buttons/Reborn");
+  EndVideos();
+  Enter(pos);
+  EXPECT_TRUE(IsShown("goDead"));
+  Tap("Bottom/Battle");
+  Back();
+  Enter(pos);
+  StartFight();
+  EXPECT_FALSE(enemy(0)->IsAlive());
+  EXPECT_NEAR(enemy(2)->HP, healthLeft, 0.03 * enemy(2)->MaxHP);
+}
+
+TEST_F(MazeScenario, TheMerchantHagglesSellsOnceAndMovesOn) {
+  const int pos = EnterFirst(MazeType::BusinessMan);
+  Tap("Bottom/Discount");
+  EndVideos();
+  Tap("Offer0");
+  Tap("Bottom/Buy");
+  Back();
+  Tap("Offer0");
+  EXPECT_FALSE(IsShown("ItemBuyDialog"));
+  EXPECT_EQ(Client::Ins()->Player->Diamond(), 5000 - Maze().GetMazeTravelData(15)->ShopItemAmounts[0].Price / 2);
+  Back();
+  EXPECT_TRUE(CellAt(pos).IsPass);
+}
+
+TEST_F(MazeScenario, YesterdaysDialogsLeaveTheNewFloorAlone) {
+  const int coins = Client::Ins()->Player->Coin();
+  const auto passMidnight = [this] { Play(fmt::format("skip {}", kDay)); };
+  const int chest = EnterFirst(MazeType::Reward);
+  Tap("Super");
+  passMidnight();
+  Back();
+  EndVideos();
+  EXPECT_FALSE(CellAt(chest).IsPass);
+  EXPECT_EQ(Client::Ins()->Player->Coin(), coins);
+
+  Play("wait 2");
+  EnterFirst(MazeType::BattleNormal);
+  passMidnight();
+  Tap("Bottom/Battle");
+  EXPECT_FALSE(IsShown("BattleTeamBoard"));
+
+  Play("wait 2");
+  EnterFirst(MazeType::End);
+  passMidnight();
+  Tap("Bottom/GreenButton");
+  EXPECT_EQ(Maze().Floor, 1);
+}
+
+}  // namespace
+}  // namespace Drive
