@@ -91,6 +91,11 @@ void GameManager::ExitBattle() {
   EffectPool->DespawnEverything();
 }
 
+void GameManager::EnterPVP() {
+  ArenaMatches::Get().InitMatch();
+  CreateGame(GameMode::Pvp);
+}
+
 void GameManager::FightBossLoseRelive() {
   if (gameInfo) gameInfo->FightLoseRelive();
 }

@@ -43,8 +43,8 @@ class GameManager : public Component {
   // Ends the running battle and starts one of that mode, if there is such a battle.
   void CreateGame(GameMode gameMode);
   void FightBoss() { CreateGame(GameMode::Boss); }
-  // The match must have been prepared.
-  void EnterPVP() { CreateGame(GameMode::Pvp); }
+  // Prepares an arena match and starts it.
+  void EnterPVP();
   void FightBossLoseEnd() { CreateGame(GameMode::Normal); }
   void FightBossLoseRelive();
 
@@ -78,6 +78,12 @@ class GameManager : public Component {
   std::vector<std::unique_ptr<GameInfoBase>> retired;
   Crowd crowd;
   float updateInterval = kSortInterval;
+};
+
+// What the director asks of the arena.
+class ArenaMatches : public Port<ArenaMatches> {
+ public:
+  virtual void InitMatch() {}
 };
 
 // Lets the client core start battles.

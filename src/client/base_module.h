@@ -2,13 +2,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "client/namespaces.h"
 #include "engine/core/handle.h"
 
 namespace VorqPlugin {
+class JObject;
 class JsonLiteDB;
-}
+}  // namespace VorqPlugin
 
 namespace GameClient {
 
@@ -29,6 +32,18 @@ class BaseModule : public Tracked {
 
   // Runs when the client goes. Listeners, timers and routines bound to the module need no help to end.
   virtual void Destroy() {}
+
+  // The module's state as one record. The client never asks, as each module saves its own keys; by default there is
+  // none.
+  virtual std::optional<std::string> ToJsonKey();
+  virtual std::optional<JObject> ToJsonValue();
+};
+
+// A module for which asking for that record is a mistake, and throws.
+class RecordlessModule : public BaseModule {
+ public:
+  std::optional<std::string> ToJsonKey() final;
+  std::optional<JObject> ToJsonValue() final;
 };
 
 }  // namespace GameClient

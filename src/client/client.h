@@ -56,6 +56,7 @@ class Client : public Component {
 
   // Throws everything away and loads the start scene again.
   void RestartGame();
+  void Destroy() { Object().Destroy(); }
 
   ClientConfig Config;
 

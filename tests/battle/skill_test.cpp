@@ -227,6 +227,19 @@ TEST_F(SkillTest, TheEndOfItsTicksDoesNotReturnAnInstancesNextCast) {
   EXPECT_TRUE(first.IsRunning());
 }
 
+TEST_F(SkillTest, AHomingShotSparesTheNextLifeOfItsTarget) {
+  for (const std::string condition :
+       {"SkillConditionCloseTarget", "SkillConditionCloseTarget DelayTime='0.3'", "SkillConditionSlot speed='8'"}) {
+    SCOPED_TRACE(condition);
+    StandStill({{0, 0}}, {{3, 0}});
+    Cast("Attack", "<CircleTrigger radius='0.2'/><" + condition + "/><SkillAffectDamage MustCritical='true'/>");
+    RunFrames(2);
+    Enemy(0).health->Relive();
+    RunSeconds(1.5);
+    EXPECT_EQ(Enemy(0).health->HP, Enemy(0).health->MaxHP);
+  }
+}
+
 TEST_F(SkillTest, AFollowUpVisualIsMirroredWithItsCasterAndPlaysOnce) {
   Duel();
   Hero(0).move->NowDiection = MoveDirection::Left;

@@ -136,6 +136,13 @@ TEST_F(HeroesTest, GradingConsumesHeroesAndReturnsWhatTheyHad) {
   EXPECT_THAT(Ids(Heroes().HeroInfos), ElementsAre(1, 2));
 }
 
+TEST_F(HeroesTest, ConsumingTheWholeTeamFieldsTheHeroWhoRemains) {
+  const HeroPtr keeper = Heroes().AddHero(kFire, false);
+  keeper->HeroUpGrade(Heroes().BattleTeam.Members());
+  EXPECT_THAT(Heroes().BattleTeam.Members(), ElementsAre(keeper));
+  EXPECT_EQ(SavedText("BattleTeam"), "[2]");
+}
+
 TEST_F(HeroesTest, PiecesMoveBetweenHeroesAndTheBag) {
   const EquipPtr small = OwnHelmet(5);
   const EquipPtr large = OwnHelmet(20);

@@ -54,6 +54,7 @@ class HomingCondition : public TouchingCondition {
 
   void Launch(Character* target, Vec3 offset) {
     AffectCharacters.assign(1, target);
+    quarry = target;
     PlaceAt(Caster(), offset);
     lookOffset = Caster().DrawnOffset();
     isActive = true;
@@ -64,6 +65,8 @@ class HomingCondition : public TouchingCondition {
 
   Character* Target() const { return AffectCharacters.front(); }
 
+  // The target, unless it has since gone back to its pool or been revived.
+  Character* Quarry() const { return quarry; }
   virtual void OnArrive() { End(); }
 
   void End() {
@@ -94,6 +97,7 @@ class HomingCondition : public TouchingCondition {
 
   float speed;
   Vec2 lookOffset{0};
+  LifeHandle<Character> quarry;
 };
 
 // After the wait, flies to the nearest figure of one side and hits it. With IsFront it hits without flying.
@@ -109,11 +113,12 @@ class SkillConditionCloseTarget : public HomingCondition {
 
   void OnSlotAffect() override {
     isActive = false;
-    const Handle<Character> target = Nearest();
+    const LifeHandle<Character> target = Nearest();
     if (!target) return UpdateLayer();
     // Hiding the instance also ends its lifetime, so that the shot lives until it arrives.
     Object().SetActive(false);
     AfterDelay([this, target] {
+      if (!target) return End();
       if (IsFront) ShowFront();
       Object().SetActive(true);
       Caster().skill->SetDirection(*target);
@@ -139,7 +144,7 @@ class SkillConditionCloseTarget : public HomingCondition {
 
   void OnArrive() override {
     End();
-    Hit(*Target());
+    if (Quarry()) Hit(*Quarry());
   }
 
   bool isAffectEnemy = true;
@@ -156,7 +161,7 @@ class TouchingShot : public HomingCondition {
   }
 
   void OnContactBegin(Character& figure) override {
-    if (&figure != Target()) return;
+    if (&figure != Quarry()) return;
     AffectOne(figure);
     End();
     if (hitEff) GameManager::Ins()->SkillsPool->Spawn(hitEff, DrawnPosition());

@@ -9,7 +9,7 @@
 
 namespace GameClient {
 
-class BagModule : public BaseModule {
+class BagModule : public RecordlessModule {
  public:
   static constexpr int SoulStoneHeroAmount = 60;  // stones for one hero
   static constexpr size_t MaxBagCount = std::numeric_limits<int>::max();

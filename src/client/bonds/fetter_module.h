@@ -27,7 +27,7 @@ struct FetterData {
 
 using FetterList = std::vector<RowPtr<FetterData>>;
 
-class FetterModule : public BaseModule {
+class FetterModule : public RecordlessModule {
  public:
   void InitJsonLiteDB(const JsonLiteDB& db) override;
 

@@ -9,7 +9,7 @@
 
 namespace GameClient {
 
-class EquipModule : public BaseModule {
+class EquipModule : public RecordlessModule {
  public:
   // The grades of an ordinary drop.
   static constexpr int kLowestGrade = 0;

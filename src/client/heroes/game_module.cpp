@@ -69,9 +69,13 @@ void GameModule::LoadBattleTeam() {
   BattleTeam = BattleTeam::Load(BattleTeamKey);
   if (BattleTeam.Count() > 0) return;
 
-  for (size_t i = 0; i < std::min(kStartHeroes.size(), HeroInfos.size()); ++i) BattleTeam.AddMember(HeroInfos[i]);
+  FormDefaultTeam();
   // A team that couldn't be used stays in the store until the player forms another.
   if (ReadSaved<std::string>(BattleTeamKey, "").empty()) BattleTeam.Save(BattleTeamKey);
+}
+
+void GameModule::FormDefaultTeam() {
+  for (size_t i = 0; i < std::min(kStartHeroes.size(), HeroInfos.size()); ++i) BattleTeam.AddMember(HeroInfos[i]);
 }
 
 void GameModule::MarkInBook(const HeroInfo& hero) { BookHeroInfos.at(hero.Data->ID)->IsInBook = true; }
@@ -100,7 +104,11 @@ bool GameModule::RemoveHero(HeroPtr hero) {
   HeroMaterialReturn(*hero);
   std::erase(HeroInfos, hero);
   PlayerPrefsAES::DeleteKey(KeyOf(*hero));
-  if (BattleTeam.RemoveMember(hero)) BattleTeam.Save(BattleTeamKey);
+  if (BattleTeam.RemoveMember(hero)) {
+    // An empty team would leave the idle fight without heroes.
+    if (BattleTeam.Count() == 0) FormDefaultTeam();
+    BattleTeam.Save(BattleTeamKey);
+  }
   HeroRemoved.Trigger(hero);
   return true;
 }

@@ -32,6 +32,8 @@ class GameModule : public BaseModule {
   static inline const ClientEvent<> GetHero;
   static inline const ClientEvent<> PassMainLevel;
   static inline const ClientEvent<> FastHook;
+  // Nothing raises these three: HeroInfoChanged reports such changes.
+  static inline const ClientEvent<> HeroEquipped, HeroUnEquip, HeroLevelUp;
 
   void InitJsonLiteDB(const JsonLiteDB& db) override;
   void Ready() override;
@@ -104,6 +106,7 @@ class GameModule : public BaseModule {
   void LoadBookHeros();
   void LoadHeros();
   void LoadBattleTeam();
+  void FormDefaultTeam();
   void MarkInBook(const HeroInfo& hero);
   void HeroMaterialReturn(const HeroInfo& hero);
   void OnHeroInfoChanged(const HeroChange& change);

@@ -9,6 +9,8 @@
 #include "client/util/s_utility.h"
 #include "client/util/saturate.h"
 #include "client/util/utility.h"
+#include "engine/render/sprite.h"
+#include "framework/resources/u_resources.h"
 #include "framework/save_store/saved.h"
 
 namespace GameClient {
@@ -158,6 +160,8 @@ int PlayerModule::AdsGetOfflineReward() {
   AddCoin(reward, true);
   return reward;
 }
+
+PlayerModule::AtlasPtr PlayerModule::LoadAtlas(std::string_view path) { return UResources::Load<SpriteAtlas>(path); }
 
 bool PlayerModule::isTomorrow() {
   if (SUtility::Stamp_Today_00_00_00() < todayTime235959) return false;

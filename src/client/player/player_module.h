@@ -4,11 +4,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "client/base_module.h"
 #include "client/events/client_event.h"
 #include "client/player/currency_type.h"
+
+namespace Engine {
+class SpriteAtlas;
+}
 
 namespace GameClient {
 
@@ -18,6 +23,7 @@ class PlayerModule : public BaseModule {
   static constexpr int64_t OFFLINE_LIMIT_TIME = 480;     // minutes that are paid at most
 
   static inline const ClientEvent<> GetADCoins;
+  static inline const ClientEvent<> PushWatchAD;  // nothing raises it
   static inline const ClientEvent<> EventOnTomorrow;
   static inline const ClientEvent<> EventOnRefreshCurrency;
 
@@ -69,9 +75,27 @@ class PlayerModule : public BaseModule {
   // Raises EventOnTomorrow when today is a day not yet seen. A timer calls it every second.
   bool isTomorrow();
 
+  // The atlases that the screens draw from, loaded on first use. Null for one that is missing.
+  using AtlasPtr = std::shared_ptr<const SpriteAtlas>;
+  static AtlasPtr CommonAtlas() { return LoadAtlas("UI"); }
+  static AtlasPtr CharacterAtlas() { return LoadAtlas("Character"); }
+  static AtlasPtr PVEAtlas() { return LoadAtlas("PVE"); }
+  static AtlasPtr GradeAtlas() { return LoadAtlas("Grade"); }
+  static AtlasPtr SkillAtlas() { return LoadAtlas("Skill"); }
+  static AtlasPtr AvatarAtlas() { return LoadAtlas("Avatar"); }
+  static AtlasPtr AttrAtlas() { return LoadAtlas("Attr"); }
+  static AtlasPtr ItemAtlas() { return LoadAtlas("Items"); }
+  static AtlasPtr EquipAtlas() { return LoadAtlas("Equip"); }
+  static AtlasPtr PassiveSkillAtlas() { return LoadAtlas("PassiveSkill"); }
+  static AtlasPtr HeroAtlas() { return LoadAtlas("HeroIcon"); }
+  static AtlasPtr MazeAtlas() { return LoadAtlas("Maze"); }
+  static AtlasPtr TaskAtlas() { return LoadAtlas("Task"); }
+
   int RewardCoin = 0;
 
  private:
+  static AtlasPtr LoadAtlas(std::string_view path);
+
   int64_t todayTime235959 = 0;
   int exp = 0;
   int coin = 0;

@@ -20,11 +20,6 @@ std::string RankKey(int id) { return fmt::format("SkillRank{}", id); }
 
 int LevelCap(int rank) { return (rank + 1) * SkillModule::PER_RANK_LEVEL; }
 
-void Save(const SkillInfo& skill) {
-  WriteSaved(LevelKey(skill.SkillData->ID), skill.Level);
-  WriteSaved(RankKey(skill.SkillData->ID), skill.Rank);
-}
-
 // What a passive skill adds to one field.
 struct PassiveBonus {
   PassiveBonus(float addValue, int heroLevel)
@@ -48,6 +43,14 @@ void SkillModule::InitJsonLiteDB(const JsonLiteDB& db) {
   PassiveSkillDatas.Load(db, "PassiveSkill", &PassiveSkillData::ID);
 }
 
+std::optional<JObject> SkillModule::ToJsonValue() {
+  for (const auto& [id, skill] : DicSkillInfos) {
+    WriteSaved(LevelKey(id), skill->Level);
+    WriteSaved(RankKey(id), skill->Rank);
+  }
+  return std::nullopt;
+}
+
 bool SkillModule::IsCanUpSkillLevel(int id) const {
   const SkillInfo& skill = *DicSkillInfos.at(id);
   return skill.Level < MAX_SKILL_LEVEL && skill.Level < LevelCap(skill.Rank);
@@ -63,13 +66,13 @@ bool SkillModule::IsSkillTopLevel(int id) const { return !IsCanUpSkillLevel(id) 
 void SkillModule::UpSkillLevel(int id, int levels) {
   SkillInfo& skill = *DicSkillInfos.at(id);
   skill.Level = std::min(skill.Level + levels, LevelCap(skill.Rank));
-  Save(skill);
+  ToJsonValue();
 }
 
 void SkillModule::UpSkillRank(int id) {
   SkillInfo& skill = *DicSkillInfos.at(id);
   ++skill.Rank;
-  Save(skill);
+  ToJsonValue();
 }
 
 std::vector<SkillPtr> SkillModule::GetSkillsByGero(ProfessionType profession) const {

@@ -16,6 +16,8 @@ class SkillModule : public BaseModule {
   static constexpr int ADS_UP_LEVEL = 3;  // levels for a video
 
   void InitJsonLiteDB(const JsonLiteDB& db) override;
+  // Saves the level and rank of every skill, and gives no record.
+  std::optional<JObject> ToJsonValue() override;
 
   bool IsCanUpSkillLevel(int id) const;
   bool IsCanUpSkillRank(int id) const;

@@ -6,6 +6,11 @@
 #include <cmath>
 
 #include "client/util/saturate.h"
+#include "engine/animation/animator.h"
+#include "engine/runtime.h"
+#include "engine/scene/scene_object.h"
+#include "engine/time/tween.h"
+#include "engine/ui/raycast.h"
 #include "framework/util/format.h"
 
 namespace GameClient::SUtility {
@@ -64,5 +69,23 @@ int64_t Stamp_Date_23_59_59(const DateTime& now) { return Stamp_Date_00_00_00(no
 int64_t Stamp_Today_00_00_00() { return Stamp_Date_00_00_00(WallClock::LocalNow()); }
 
 int64_t Stamp_Today_23_59_59() { return Stamp_Date_23_59_59(WallClock::LocalNow()); }
+
+bool UI_IsPointerOverGameObject(glm::vec2 screenPosition) { return Raycast(screenPosition) != nullptr; }
+
+void UI_DialogAnimation_1(SceneObject& content, std::function<void()> action) {
+  constexpr Vec3 kOvershoot{0, -100, 0};
+  constexpr float kFallSeconds = 0.3f;
+  constexpr float kSettleSeconds = 0.1f;
+  content.SetLocalPosition({0, Runtime::Get().ScreenSize().y, 0});
+  const Tween drop = Tweens::Sequence(content)
+                         .Append(Tweens::LocalMove(content, kOvershoot, kFallSeconds))
+                         .Append(Tweens::LocalMove(content, Vec3{0}, kSettleSeconds))
+                         .SetUnscaled();
+  if (action) drop.OnComplete(std::move(action));
+}
+
+float Ani_GetClipLength(const Animator* animator, std::string_view clip) {
+  return animator ? animator->ClipLength(clip) : 0;
+}
 
 }  // namespace GameClient::SUtility

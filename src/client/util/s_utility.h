@@ -1,4 +1,4 @@
-// Big numbers and durations as text, and local time stamps.
+// Big numbers and durations as text, local time stamps, and three small helpers for screens.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -9,6 +9,11 @@
 
 #include "client/namespaces.h"
 #include "engine/time/wall_clock.h"
+
+namespace Engine {
+class Animator;
+class SceneObject;
+}  // namespace Engine
 
 namespace GameClient::SUtility {
 
@@ -29,5 +34,12 @@ int64_t Stamp_Date_00_00_00(const DateTime& now);
 int64_t Stamp_Date_23_59_59(const DateTime& now);
 int64_t Stamp_TimeToStamp(const DateTime& dateTime);
 DateTime Stamp_StampToTime(int64_t timeStamp);
+
+// Whether any UI element lies under that pixel.
+bool UI_IsPointerOverGameObject(glm::vec2 screenPosition);
+// Drops a dialog in from above, in real time, and then calls `action`.
+void UI_DialogAnimation_1(SceneObject& content, std::function<void()> action = {});
+// Seconds; 0 without an animator or without such a clip.
+float Ani_GetClipLength(const Animator* animator, std::string_view clip);
 
 }  // namespace GameClient::SUtility
