@@ -110,8 +110,7 @@ void UpSkillDialog::BtnAds() {
   if (NextStep(*skillInfo) == Step::None) return ShowTip(TextsOf(Step::None).Title);
   StatEvent::升级技能.Trigger({"升级技能-点击", 1});
   // The video pays even if the dialog has gone by its end.
-  Client::Ins()->Player->ShowVideo([skill = skillInfo, dialog = Handle<UpSkillDialog>(this)](bool watched) {
-    if (!watched) return;
+  video.Show([skill = skillInfo, dialog = Handle<UpSkillDialog>(this)] {
     StatEvent::升级技能.Trigger({"升级技能-看完", 1});
     Raise(*skill, SkillModule::ADS_UP_LEVEL);
     if (dialog) dialog->RefreshItem();

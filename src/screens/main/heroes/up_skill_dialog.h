@@ -5,6 +5,7 @@
 
 #include "client/fwd.h"
 #include "screens/main/common/screen.h"
+#include "screens/main/common/video_request.h"
 
 namespace UI {
 
@@ -26,6 +27,7 @@ class UpSkillDialog : public UIBehaviour, public TakesArgs<SkillPtr, std::functi
   Handle<Text> txtTitle, txtDes, txtEffect, txtDiamondCost, txtDiamondLv, txtAdsLv;
   Handle<Image> imgCurrency;
   Handle<SkillItem> skillItem;
+  VideoRequest video;
   SkillPtr skillInfo;
   std::function<void()> action;
 };
