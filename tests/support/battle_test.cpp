@@ -10,10 +10,13 @@ constexpr int kNatureHero = 2005;
 
 class StandingBattle : public GameInfoBase {
  public:
-  StandingBattle(std::vector<Vec2> heroes, std::vector<Vec2> enemies) : heroes(heroes), enemies(enemies) {}
+  StandingBattle(std::vector<Vec2> heroes, std::vector<Vec2> enemies, HeroPtr leader)
+      : heroes(heroes), enemies(enemies), leader(leader) {}
 
   void Init() override {
-    SpawnHeros(Records(heroes.size()));
+    HeroList records = Records(heroes.size());
+    if (leader) records.front() = leader;
+    SpawnHeros(records);
     SpawnEnemyFigures(Records(enemies.size()));
     Place(MyTeam, heroes);
     Place(EnemyTeam, enemies);
@@ -30,16 +33,21 @@ class StandingBattle : public GameInfoBase {
     return records;
   }
 
-  static void Place(const GameTeam& team, const std::vector<Vec2>& places) {
+  void Place(const GameTeam& team, const std::vector<Vec2>& places) const {
     for (size_t i = 0; i < places.size(); ++i) {
       Character& figure = *team.Members()[i];
       Deploy(figure, {places[i], 0});
       figure.Object().SetActive(true);
-      figure.SetAttr({.HP = 1000, .Attack = 100, .MoveSpeed = 2}, {});
+      if (figure.HeroInfo == leader) {
+        figure.ApplyAttr(leader, true, true);
+      } else {
+        figure.SetAttr({.HP = 1000, .Attack = 100, .MoveSpeed = 2}, {});
+      }
     }
   }
 
   std::vector<Vec2> heroes, enemies;
+  HeroPtr leader;
 };
 
 }  // namespace
@@ -65,8 +73,8 @@ bool BattleTest::RunUntil(const std::function<bool()>& condition, double seconds
   return condition();
 }
 
-void BattleTest::StandStill(const std::vector<Vec2>& heroes, const std::vector<Vec2>& enemies) {
-  GameManager::Register(GameMode::MazeBoss, [=] { return std::make_unique<StandingBattle>(heroes, enemies); });
+void BattleTest::StandStill(const std::vector<Vec2>& heroes, const std::vector<Vec2>& enemies, HeroPtr leader) {
+  GameManager::Register(GameMode::MazeBoss, [=] { return std::make_unique<StandingBattle>(heroes, enemies, leader); });
   Director().CreateGame(GameMode::MazeBoss);
 }
 

@@ -38,7 +38,8 @@ class BattleTest : public ClientTest {
 
   // Replaces the battle with one in which figures stand at these places and do nothing until told to. Each is of level
   // 1 and no element that matters, with 1000 health, 100 attack and no defences or ratings. Nothing ends that battle.
-  void StandStill(const std::vector<Vec2>& heroes, const std::vector<Vec2>& enemies);
+  // A `leader` takes the first hero's place, with the values of its own record.
+  void StandStill(const std::vector<Vec2>& heroes, const std::vector<Vec2>& enemies, HeroPtr leader = nullptr);
 
   Screens* screens = nullptr;
 };

@@ -91,7 +91,7 @@ class HomingCondition : public TouchingCondition {
     Object().SetPosition(next);
     lookOffset += lookDrift * (step < Length(dir) ? step / Length(dir) : 1);
     ShiftLook(lookOffset);
-    if (skillBase->Look) skillBase->Look->SetRotation(Facing(Vec2(dir) + lookDrift));
+    if (look) look->SetRotation(Facing(Vec2(dir) + lookDrift));
     return next == destination;
   }
 
@@ -286,7 +286,7 @@ class SkillConditionFireAndExplose : public SkillConditionBase {
     SelectWithin(exploseRange, true);
     AffectSelected();
     if (!HasCast() || !skillBase->SkillEffect) return;
-    const SceneObject& picture = skillBase->Look ? *skillBase->Look : Object();
+    const SceneObject& picture = look ? *look : Object();
     skillBase->SkillEffect->SpawnNextSkillEffect(*skillBase->SkillInfo, picture.Position());
   }
 

@@ -27,7 +27,6 @@ void SkillBase::Bind(Binder& bind) {
   bind.Field("goSlienceEffect", goSlienceEffect);
   bind.Field("SkillOffset", SkillOffset);
   bind.Field("ArgTypes", ArgTypes);
-  bind.Optional("Look", Look);
   SkillEffect = GetComponent<Game::SkillEffect>();
 }
 

@@ -45,8 +45,6 @@ class SkillBase : public Component {
   SkillArg Arg;
 
   Handle<Game::SkillEffect> SkillEffect;  // Optional.
-  // Optional: the child that holds the template's own pictures, which the conditions keep with the figures' drawing.
-  Handle<SceneObject> Look;
 
  private:
   void OnEnable() override { PlaySfx(); }

@@ -21,6 +21,7 @@ void SkillConditionBase::Bind(Binder& bind) {
 }
 
 void SkillConditionBase::OnCreate() {
+  look = Object().Find("Look");
   skillBase->OnSpawn.Add(*this, [this] {
     AffectCharacters.clear();
     if (HasCast()) OnSlotAffect();
@@ -92,8 +93,7 @@ void SkillConditionBase::PlaceAt(const Character& figure, Vec3 offset) {
 }
 
 void SkillConditionBase::ShiftLook(Vec2 offset) {
-  SceneObject* look = skillBase->Look;
-  if (look && look->Parent() == &Object()) look->SetPosition(Object().Position() + Vec3{offset, 0});
+  if (look) look->SetPosition(Object().Position() + Vec3{offset, 0});
 }
 
 void SkillConditionBase::UpdateLayer() {

@@ -51,10 +51,13 @@ class SkillConditionBase : public SkillBaseAssist {
   void ShowFront();
 
   void PlaceAt(const Character& figure, Vec3 offset = Vec3{0});
-  // Draws the template's pictures that far from the condition.
+  // Draws the condition's pictures that far from the condition.
   void ShiftLook(Vec2 offset);
   // Draws the template's pictures just above the caster.
   void UpdateLayer();
+
+  // The child "Look", if there is one: the pictures that go where the condition goes.
+  Handle<SceneObject> look;
 };
 
 }  // namespace Game
