@@ -10,9 +10,11 @@
 #include "client/player/player_module.h"
 #include "client/skills/skill_module.h"
 #include "host/desktop_host.h"
+#include "modes/arena/pvp_module.h"
 #include "modes/cards/prize_module.h"
 #include "modes/guides/guide_module.h"
 #include "modes/maze/maze_module.h"
+#include "modes/pve/pve_module.h"
 #include "modes/shop/shop_module.h"
 #include "modes/tasks/task_module.h"
 #include "modes/word_filter/word_filter_module.h"
@@ -46,6 +48,8 @@ class GameModules : public ClientModules {
     client.AddModule(client.Bag);
     client.AddModule(client.Player);
     client.AddModule(client.Task);
+    client.AddModule(client.PVP);
+    client.AddModule(client.PVE);
     client.AddModule(client.Fetter);
     client.AddModule(client.Prize);
     client.AddModule(client.Shop);

@@ -3,7 +3,9 @@
 #include "battle/battle_screens.h"
 #include "client/client_ports.h"
 #include "engine/runtime.h"
+#include "modes/arena/pvp_module.h"
 #include "modes/maze/maze_screens.h"
+#include "modes/pve/pve_module.h"
 #include "screens/main/account/brivo_ad_dialog.h"
 #include "screens/main/account/bv_pass_ui.h"
 #include "screens/main/account/wait_tip.h"
@@ -12,12 +14,14 @@
 #include "screens/main/board/game_board.h"
 #include "screens/main/board/off_line_reward_dialog.h"
 #include "screens/main/developer/main_board.h"
+#include "screens/modes/arena/pvp_result_dialogs.h"
 #include "screens/modes/boss/boss_dialogs.h"
 #include "screens/modes/boss/fight_boss_board.h"
 #include "screens/modes/guides/guides.h"
 #include "screens/modes/maze/maze_board.h"
 #include "screens/modes/maze/maze_cell_dialogs.h"
 #include "screens/modes/maze/maze_info_dialogs.h"
+#include "screens/modes/pve/pve_fight_board.h"
 #include "screens/modes/results/result_dialogs.h"
 
 namespace App {
@@ -78,6 +82,20 @@ class ServiceScreens : public PlatformScreens {
   void ShowQRCode(const std::string& url) override { QRCodeDialog::Show(url); }
 };
 
+class ArenaResults : public ArenaScreens {
+ public:
+  void ShowResult(bool isWin, int addScore) override {
+    isWin ? PVPWinDialog::Show(addScore) : PVPLoseDialog::Show(addScore);
+  }
+};
+
+class ChallengeScreens : public PVEScreens {
+ public:
+  void ShowFight() override { PVEFightBoard::Show(); }
+  void ShowCards() override { PVEFightBoard::Ins()->ShowVictory(); }
+  void ShowLoss() override { PVELoseDialog::Show(); }
+};
+
 }  // namespace
 
 void WireScreens() {
@@ -85,6 +103,8 @@ void WireScreens() {
   Game::BattleScreens::Install<FightScreens>();
   PlatformScreens::Install<ServiceScreens>();
   MazeScreens::Install<MazeDialogs>();
+  ArenaScreens::Install<ArenaResults>();
+  PVEScreens::Install<ChallengeScreens>();
   GuideFactory::Install<ScreenGuides>();
 }
 

@@ -64,4 +64,9 @@ void GameInfoTimed::SendIn(Character& figure) {
   figure.ai->StartSerachTarget();
 }
 
+void GameInfoTimed::Rally(Character& figure) {
+  if (!figure.health->IsAlive()) figure.health->Relive();
+  figure.ai->StartSerachTarget();
+}
+
 }  // namespace Game

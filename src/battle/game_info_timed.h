@@ -33,6 +33,8 @@ class GameInfoTimed : public GameInfoBase {
   static void ScaleAttr(HeroInfo& hero, float attackParam, float armorParam, float hpParam);
   // Gives a deployed figure its record's values as they stand, activates it, and sets it looking for a foe.
   static void SendIn(Character& figure);
+  // Revives a figure where it stands, unless it is alive, and sets it looking for a foe.
+  static void Rally(Character& figure);
 
  private:
   void BringUpFigures();

@@ -69,7 +69,7 @@ class MazeScenario : public ScenarioTest {
   void AwaitResult(const char* dialog) {
     ASSERT_TRUE(driver->RunUntil([] { return GameManager::GameInfo()->IsGameEnd; }, 91));
     Play("wait 0.4");
-    ASSERT_TRUE(IsShown(dialog));
+    ASSERT_TRUE(IsShown(dialog)) << Play("tree");
   }
   void Win(bool isBoss) {
     StartFight();

@@ -38,10 +38,11 @@ const Asset<Template>& Choose(const TemplateField (&table)[kCount], Enum key, Te
   return BattleAssets::Get().*(index < kCount ? table[index] : otherwise);
 }
 
-const Asset<Template>& BarOf(ProfessionType profession) {
+// Arena rivals have the professions of heroes, so the side decides.
+const Asset<Template>& BarOf(ProfessionType profession, bool isOnPlayersSide) {
   const BattleAssets& assets = BattleAssets::Get();
   if (profession == ProfessionType::Boss) return assets.goBossHUDBar;
-  return profession == ProfessionType::Enemy ? assets.goEnemyHUDBar : assets.goHeroHUDBar;
+  return isOnPlayersSide ? assets.goHeroHUDBar : assets.goEnemyHUDBar;
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ void CharacterHealth::OnApplyHeroInfo(const HeroPtr& heroInfo, bool /*applyInten
 }
 
 void CharacterHealth::SpawnHUDBar() {
-  hudBar = HUDWidget::Spawn(BarOf(Info->Data->ProfessionType)).Require<HUDBar>();
+  hudBar = HUDWidget::Spawn(BarOf(Info->Data->ProfessionType, IsHero())).Require<HUDBar>();
   hudBar->SetHeight(c->animation->HeadHeight());
 }
 

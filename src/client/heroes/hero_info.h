@@ -34,6 +34,8 @@ class HeroInfo : public std::enable_shared_from_this<HeroInfo> {
   bool IsInBossTeam() const;
   // The shared records of the definition's skills, in its order.
   const std::vector<SkillPtr>& SkillInfos() const;
+  // Records of its own instead, for a hero whose skills are not as the player has trained them.
+  void SetSkillInfos(std::vector<SkillPtr> records) { skillInfos = std::move(records); }
 
   // Computes NowAttr and ExtraAttr afresh from definition, level, passive skill, equipment and grade.
   void CalcAttr();

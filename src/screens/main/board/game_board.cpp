@@ -7,10 +7,12 @@
 #include "client/player/player_module.h"
 #include "screens/main/settings/profile_dialogs.h"
 #include "screens/main/settings/setting_dialog.h"
+#include "screens/modes/arena/pvp_start_dialog.h"
 #include "screens/modes/boss/boss_dialogs.h"
 #include "screens/modes/idle/fast_hook_dialog.h"
 #include "screens/modes/idle/hook_dialog.h"
 #include "screens/modes/maze/maze_board.h"
+#include "screens/modes/pve/pve_board.h"
 #include "screens/modes/tasks/task_dialog.h"
 
 namespace UI {
@@ -49,6 +51,8 @@ void GameBoard::Bind(Binder& bind) {
   bind.Action("BtnFightBoss", &GameBoard::BtnFightBoss);
   bind.Action("BtnTask", &GameBoard::BtnTask);
   bind.Action("BtnFastHook", &GameBoard::BtnFastHook);
+  bind.Action("BtnArena", &GameBoard::BtnArena);
+  bind.Action("BtnTrials", &GameBoard::BtnTrials);
 }
 
 void GameBoard::OnUIShow(const UIArgs& args) {
@@ -101,6 +105,10 @@ void GameBoard::BtnFightBoss() { LevelInfoDialog::Show(Client::Ins()->Game->NowH
 void GameBoard::BtnTask() { TaskDialog::Show(); }
 
 void GameBoard::BtnFastHook() { FastHookDialog::Show(); }
+
+void GameBoard::BtnArena() { PVPStartDialog::Show(); }
+
+void GameBoard::BtnTrials() { PVEBoard::Show(); }
 
 void GameBoard::BtnWorldMap() {
   const GameModule& game = *Client::Ins()->Game;

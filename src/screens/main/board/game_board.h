@@ -44,6 +44,8 @@ class GameBoard : public SingleUiBehaviour<GameBoard> {
   void BtnSettings();
   void BtnRewardBox();
   void BtnFastHook();
+  void BtnArena();
+  void BtnTrials();
   void BtnFightBoss();
   void BtnTask();
   void BtnWorldMap();

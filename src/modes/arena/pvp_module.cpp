@@ -1,0 +1,120 @@
+// The ranking, the score and the rewards. The rivals are in pvp_module_match.cpp.
+#include "modes/arena/pvp_module.h"
+
+#include "battle/game_manager.h"
+#include "client/audio/audio_manager.h"
+#include "client/client.h"
+#include "client/heroes/game_module.h"
+#include "client/player/player_module.h"
+#include "client/util/s_utility.h"
+#include "client/util/saturate.h"
+#include "modes/arena/bands.h"
+
+namespace GameClient {
+namespace {
+
+constexpr char kRankingKey[] = "PVPRankInfos";
+constexpr float kTenfoldOdds = 400;  // A lead of this many points is expected to win ten times as often as it loses.
+constexpr int kDoubledSpeed = 2;
+
+constexpr Band<int> kKValuesByScore[] = {{200, 40}, {1399, 32}, {1799, 31}, {2099, 30}, {2399, 29}, {kNoLimit, 28}};
+
+constexpr Band<Spread<float>> kRankRatesByRank[] = {{5, {0.1f, 0.5f}}, {10, {0.3f, 0.7f}}, {20, {0.5f, 0.8f}},
+                                                    {99, {0.7f, 1}},   {299, {1, 5}},      {499, {2, 6}},
+                                                    {999, {5, 10}},    {4999, {10, 15}},   {9999, {10, 20}},
+                                                    {14999, {15, 20}}, {20000, {15, 25}},  {kNoLimit, {15, 30}}};
+
+constexpr Band<int> kRewardRatesByRank[] = {{1, 150}, {2, 140}, {3, 130}, {4, 120}, {5, 110},  {10, 100},
+                                            {20, 5},  {99, 4},  {299, 7}, {499, 3}, {9999, 2}, {kNoLimit, 1}};
+
+}  // namespace
+
+void PVPModule::InitJsonLiteDB(const JsonLiteDB& db) {
+  PvpRankDatas = db.ReadAll<PVPRankData>("PVPRank");
+  PvpBuffs = db.ReadAll<PVPBuff>("PVPBuff");
+}
+
+void PVPModule::Ready() {
+  LoadRanking();
+  SetMyRankInfo();
+  RefreshRank();
+  PlayerModule::EventOnTomorrow.Register(this, &PVPModule::RefreshRank);
+}
+
+void PVPModule::LoadRanking() {
+  const bool wasRead = ReadSavedRecord<JArray>(kRankingKey, [this](const JArray& entries) {
+    for (const JToken& entry : entries) PvpRankInfos.push_back(PVPRankInfo::FromJson(entry.AsObject()));
+  });
+  if (wasRead && !PvpRankInfos.empty()) return;
+  PvpRankInfos.clear();
+  for (const PVPRankData& data : PvpRankDatas) PvpRankInfos.push_back(PVPRankInfo::FromData(data));
+}
+
+void PVPModule::SetMyRankInfo() {
+  const PlayerModule& player = *Client::Ins()->Player;
+  MyRankInfo = {RankIndex, player.Name(), player.FlagIndex(), MySocre};
+}
+
+void PVPModule::RefreshRank() {
+  if (LastRefreshRankTime < SUtility::Stamp_NowDateTime()) {
+    LastRefreshRankTime = SUtility::Stamp_Today_23_59_59();
+    for (PVPRankInfo& entry : PvpRankInfos) entry.RandomRank();
+    TodayEnterPVPTimes = 0;
+    WriteSaved(kRankingKey, JArray(PvpRankInfos));
+  }
+  std::ranges::stable_sort(PvpRankInfos, std::greater{}, &PVPRankInfo::Score);
+  int place = 0;
+  for (PVPRankInfo& entry : PvpRankInfos) entry.RankIndex = ++place;
+}
+
+void PVPModule::AddPVPTime(std::function<void(bool)> onDone) {
+  Client::Ins()->Player->ShowVideo([module = Handle(this), onDone = std::move(onDone)](bool watched) {
+    if (watched && module) module->TodayEnterPVPTimes -= 1;
+    if (onDone) onDone(watched);
+  });
+}
+
+int PVPModule::GetKValue() const { return ValueFor(kKValuesByScore, MySocre); }
+float PVPModule::GetRankRate() const { return ValueFor(kRankRatesByRank, RankIndex).Draw(); }
+int PVPModule::GetRewardRate() const { return ValueFor(kRewardRatesByRank, RankIndex); }
+
+void PVPModule::StartFight() {
+  if (Game::GameManager::SpeedTime() == kDoubledSpeed) {
+    isPauseSpeedUp = true;
+    Game::GameManager::SetSpeedTime(1);
+  }
+  Game::GameManager::Ins()->CreateGame(Game::GameMode::Pvp);
+  UI::AudioManager::PlayMusic("Audio/pvp");
+}
+
+void PVPModule::GameEnd(bool isWin) {
+  TodayEnterPVPTimes += 1;
+  AllPVPTimes += 1;
+  const int before = MySocre;
+  CalcScoreAndRank(isWin);
+  ArenaScreens::Get().ShowResult(isWin, MySocre - before);
+}
+
+void PVPModule::CalcScoreAndRank(bool isWin) {
+  const float rate = GetRankRate();
+  const float expected = 1 / (1 + std::pow(10.0f, static_cast<float>(int64_t{AIScore} - MySocre) / kTenfoldOdds));
+  const int change = isWin ? FloorToInt((1 - expected) * GetKValue()) : -FloorToInt(expected * GetKValue());
+  MySocre = SaturatedSum(MySocre, change);
+
+  // Rounded down either way, so that any lost point costs at least one place.
+  const float reach = rate * change;
+  const int placesGained = FloorToInt(Random().Range(std::min(reach, 0.0f), std::max(reach, 0.0f)));
+  RankIndex = SaturatedSum(RankIndex, -placesGained);
+
+  DiamondReward = isWin ? GetRewardRate() * change : 0;
+  if (isWin) Client::Ins()->Player->AddDiamond(DiamondReward, true);
+  SetMyRankInfo();
+}
+
+void PVPModule::OnGameExit() {
+  if (std::exchange(isPauseSpeedUp, false)) Game::GameManager::SetSpeedTime(kDoubledSpeed);
+  Client::Ins()->Game->BackToNormal();
+  UI::AudioManager::PlayMusic("Audio/bg");
+}
+
+}  // namespace GameClient
