@@ -1,0 +1,81 @@
+// A player who taps at random, on a machine whose clock can't be trusted.
+#include "client/bag/bag_module.h"
+#include "client/client.h"
+#include "client/player/player_module.h"
+#include "drive/objects.h"
+#include "engine/time/wall_clock.h"
+#include "engine/ui/input.h"
+#include "engine/ui/raycast.h"
+#include "soak/soak_test.h"
+
+namespace Drive {
+namespace {
+
+using namespace GameClient;
+
+class MonkeyTest : public SoakTest {
+ protected:
+  void Rampage() {
+    constexpr int kStepsBetweenReturns = 250;
+    const int steps = Amount(kStepsBetweenReturns, 50'000);
+    for (int step = 1; step <= steps && !HasFailure(); ++step) {
+      const std::string line = NextLine();
+      SCOPED_TRACE(fmt::format("step {}: {}", step, line));
+      Play(line);
+      EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+      ExpectNoDebts();
+      if (step % kStepsBetweenReturns == 0) {
+        EXPECT_TRUE(ReturnToMainBoard()) << Play("tree");
+      }
+    }
+  }
+
+ private:
+  std::string NextLine() {
+    static constexpr std::array<int, 5> kJumps{60, 3600, kSecondsPerDay, 8 * kSecondsPerDay, 400 * kSecondsPerDay};
+    if (Input::TextEntry() && random.Range(0, 2) == 0) return "type <b>{0} 英雄 %s";
+    const int roll = random.Range(0, 200);
+    if (roll < 1) return "restart";
+    if (roll < 4) return fmt::format("skip {}", random.Pick(kJumps) * (roll == 1 ? -1 : 1));
+    if (roll < 7) return "wait 5";
+    if (roll < 12) return fmt::format("drag {} {}", AnyPixel(), AnyPixel());
+    if (roll < 22) return "tap-at " + AnyPixel();
+    return roll < 32 ? "back" : "monkey 1";
+  }
+
+  std::string AnyPixel() {
+    const int x = random.Range(0, static_cast<int>(options.ScreenSize.x));
+    return fmt::format("{} {}", x, random.Range(0, static_cast<int>(options.ScreenSize.y)));
+  }
+
+  static void ExpectNoDebts() {
+    if (!Client::IsInited()) return;
+    const PlayerModule& player = *Client::Ins()->Player;
+    EXPECT_GE(std::min({player.Coin(), player.Diamond(), player.Exp()}), 0);
+    for (const BagItemPtr& entry : Client::Ins()->Bag->Bags) EXPECT_GE(entry->Amount, 0);
+  }
+
+  static bool IsOnMainBoard() {
+    const auto buttons = FindAll("MenuButtons/MenuButton (2)");
+    return !buttons.empty() && UncoveredPointOf(*buttons.front());
+  }
+
+  // Follows the tutorial, and otherwise goes back. Some screens take only a tap, and a fight takes its time.
+  bool ReturnToMainBoard() {
+    for (int attempt = 1; attempt <= 300 && !IsOnMainBoard(); ++attempt) {
+      Play(FindGuidePointer() ? "guide" : attempt % 3 == 0 ? "monkey 1" : "back");
+      Play("wait 0.7");
+    }
+    return IsOnMainBoard();
+  }
+};
+
+TEST_F(MonkeyTest, CannotBreakANewGame) { Rampage(); }
+
+TEST_F(MonkeyTest, CannotBreakALateGame) {
+  StartLateGame();
+  Rampage();
+}
+
+}  // namespace
+}  // namespace Drive
