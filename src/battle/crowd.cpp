@@ -24,12 +24,15 @@ constexpr Build kBoss{0.85f, 0.95f, 0.3f, 1.1f};
 
 constexpr float kFoeReach = 1.25f;  // Opponents leave room for their weapons, and would rather stand side by side.
 constexpr Vec2 kFoeShove{1.6f, 0.4f};
-constexpr float kStiffness = 9;  // Speed for each unit of overlap.
-constexpr float kHoming = 0.6f;  // Speed for each unit away from home.
+constexpr float kStiffness = 9;   // Speed for each unit of overlap.
+constexpr float kHoming = 0.6f;   // Speed for each unit away from home.
+constexpr float kLooseCrowd = 8;  // More figures than this are drawn home less firmly, or they would crush the middle.
 constexpr float kTopSpeed = 3.5f;
 constexpr float kLongestStep = 1.0f / 30;  // Longer ones would make the crowd shiver.
 constexpr float kGoldenAngle = 2.39996f;
 constexpr int kOrdersPerFigure = 10;  // Room for its aura and its effects.
+
+bool IsBoss(const Character& figure) { return figure.HeroInfo->Data->ProfessionType == ProfessionType::Boss; }
 
 }  // namespace
 
@@ -48,21 +51,23 @@ void Crowd::Spread(const GameInfoBase& battle, float seconds) {
   members.clear();
   for (Character* figure : battle.AllCharacters) {
     if (!figure->health->IsAlive()) continue;
-    const Build& build = figure->HeroInfo->Data->ProfessionType == ProfessionType::Boss ? kBoss : kOrdinary;
+    const Build& build = IsBoss(*figure) ? kBoss : kOrdinary;
+    const float growth = IsBoss(*figure) ? 1 / scale : 1;  // A boss keeps its size in any crowd.
     const Vec2 home = stage.Home(figure->Position());
-    figure->SetDrawnScale(scale * build.scale);
+    figure->SetDrawnScale(scale * build.scale * growth);
     members.push_back({.figure = figure,
                        .home = home,
                        .place = (home + figure->CrowdOffset) / room + Vec2{0, build.lift},
-                       .radius = build.radius,
+                       .radius = build.radius * growth,
                        .margin = {build.margin, 0},
                        .side = figure->MyTeam == &battle.MyTeam ? -1.0f : 1.0f});
   }
   PushApart();
 
+  const float homing = kHoming * std::min(1.0f, kLooseCrowd / battle.AllCharacters.size());
   for (const Member& member : members) {
     Vec2& offset = member.figure->CrowdOffset;
-    const Vec2 velocity = member.push * room * kStiffness - offset * kHoming;
+    const Vec2 velocity = member.push * room * kStiffness - offset * homing;
     offset += velocity * (kTopSpeed / std::max(Length(velocity), kTopSpeed) * std::min(seconds, kLongestStep));
     const Vec2 drawn =
         glm::clamp(member.home + offset, stage.Bounds.min + member.margin, stage.Bounds.Max() - member.margin);

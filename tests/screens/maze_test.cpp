@@ -64,12 +64,18 @@ class MazeScenario : public ScenarioTest {
       Tap("0/HeroItem");
       Tap("1/HeroItem");
     }
-    Tap("Bottom/FightBoss");
+    Play("tap Bottom/FightBoss");
+    // A treasure can win the fight before it begins.
+    const auto hasBegun = [] {
+      const auto& battle = *GameManager::GameInfo();
+      return GameManager::Ins()->Mode == GameMode::MazeBattle && (battle.IsGameEnd || battle.EnemyTeam.IsAnyAlive());
+    };
+    ASSERT_TRUE(driver->RunUntil(hasBegun, 2));
   }
   void AwaitResult(const char* dialog) {
     ASSERT_TRUE(driver->RunUntil([] { return GameManager::GameInfo()->IsGameEnd; }, 91));
     Play("wait 0.4");
-    ASSERT_TRUE(IsShown(dialog)) << Play("tree");
+    ASSERT_TRUE(IsShown(dialog));
   }
   void Win(bool isBoss) {
     StartFight();
