@@ -24,8 +24,12 @@ void Wire() {
   WireModules();
   WireScreens();
   GameClient::TipDisplay::Install<UI::CommonTip::Display>();
-  GameClient::ClientBattles::Install<Game::DirectedBattles>();
+  WireBattles();
   Game::ArenaMatches::Install<Matches>();
+}
+
+void WireBattles() {
+  GameClient::ClientBattles::Install<Game::DirectedBattles>();
   Game::GameManager::Register<Game::GameInfoBattleMaze>(Game::GameMode::MazeBattle);
   Game::GameManager::Register<Game::GameInfoPVP>(Game::GameMode::Pvp);
   Game::GameManager::Register<Game::GameInfoPVE>(Game::GameMode::Pve);

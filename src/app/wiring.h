@@ -5,5 +5,7 @@ namespace App {
 
 // Once a run, before the start scene is loaded.
 void Wire();
+// The part of that which lets the modes fight.
+void WireBattles();
 
 }  // namespace App

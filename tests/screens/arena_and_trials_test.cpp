@@ -67,6 +67,17 @@ class ArenaTest : public ModeTest {
   }
 };
 
+TEST_F(ArenaTest, AHighGradeIsNotCountedTwiceForTheRivals) {
+  driver->StartPastTutorial();
+  const HeroPtr hero = Heroes().HeroInfos.front();
+  hero->Grade = GradeType::Orange;
+  hero->CalcAttr();
+  StartAFight();
+  const int health = hero->NowAttr.HP;
+  EXPECT_THAT(Battle().EnemyTeam.Members().front()->health->MaxHP,
+              testing::AllOf(testing::Gt(0.4 * health), testing::Lt(1.6 * health)));
+}
+
 TEST_F(ArenaTest, AWinPaysAndALossCostsAndEveryWayOutLeavesOnce) {
   driver->StartPastTutorial();
   for (int i = 0; i < 28; ++i) Heroes().AddHero(1001 + i % 5 * 1000 + i % 3, true);

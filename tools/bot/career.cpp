@@ -6,9 +6,12 @@
 #include <algorithm>
 
 #include "bot/errands.h"
+#include "bot/maze_walk.h"
 #include "bot/modules.h"
 #include "client/skills/skill_info.h"
 #include "engine/time/wall_clock.h"
+#include "modes/arena/pvp_module.h"
+#include "modes/pve/pve_module.h"
 
 namespace Bot {
 namespace {
@@ -22,13 +25,17 @@ constexpr size_t kBossesBeforeMaze = 20;
 }  // namespace
 
 void Career::Play(int days) {
-  fmt::print("day,bosses,level,grade,skill,points,heroes,coins,experience\n");
+  fmt::print("day,bosses,level,grade,skill,points,heroes,coins,experience,arena_wins,challenge_wins,maze_floors\n");
   const int64_t midnight = WallClock::FromLocal(WallClock::LocalNow().StartOfDay());
   Heroes().HookStartTime();
   for (size_t visit = 0; visit < days * kVisitHours.size() && !IsFinished(); ++visit) {
     day = visit / kVisitHours.size() + kVisitHours[visit % kVisitHours.size()] / kHoursPerDay;
     session.Skip(midnight + day * kSecondsPerDay - WallClock::UnixSeconds());
     Visit();
+    if (visit % kVisitHours.size() == kVisitHours.size() - 1 && winDays.size() >= kBossesBeforeMaze) {
+      mazeFloors += WalkTheMaze(session);
+      ++mazeWalks;
+    }
     PrintVisit();
   }
 }
@@ -43,6 +50,12 @@ void Career::Visit() {
     squad.Improve();
     if (!BeatBoss()) break;
   }
+  FightDailyFights();
+}
+
+void Career::FightDailyFights() {
+  for (; Client::Ins()->PVP->CanEnterPVP(); ++arenaFights) arenaWins += session.FightInArena();
+  while (Client::Ins()->PVE->FreeChallengeNum > 0) challengeWins += session.FightChallenge();
 }
 
 bool Career::BeatBoss() {
@@ -70,12 +83,12 @@ void Career::PrintVisit() const {
     for (const HeroPtr& hero : lineUp) sum += value(*hero);
     return sum / lineUp.size();
   };
-  fmt::print("{:.2f},{},{:.1f},{:.1f},{:.1f},{:.0f},{},{},{}\n", day, winDays.size(),
+  fmt::print("{:.2f},{},{:.1f},{:.1f},{:.1f},{:.0f},{},{},{},{},{},{}\n", day, winDays.size(),
              mean([](const HeroInfo& hero) -> double { return hero.Level; }),
              mean([](const HeroInfo& hero) -> double { return static_cast<int>(hero.Grade); }),
              mean([](const HeroInfo& hero) -> double { return hero.SkillInfos().front()->Level; }),
              mean([](const HeroInfo& hero) -> double { return hero.BattlePoint(); }), Heroes().HeroInfos.size(),
-             Player().Coin(), Player().Exp());
+             Player().Coin(), Player().Exp(), arenaWins, challengeWins, mazeFloors);
 }
 
 void Career::PrintSummary() const {
@@ -96,6 +109,10 @@ void Career::PrintSummary() const {
   fmt::print("# last_boss_day={}\n", dayOf(Heroes().MapDatas.All().size()));
   fmt::print("# longest_hold_days={:.1f}\n# longest_hold_boss={}\n", longestHold.first, longestHold.second);
   fmt::print("# boss_fights={}\n", bossFights);
+  fmt::print("# arena_won_percent={}\n", 100 * arenaWins / std::max(1, arenaFights));
+  fmt::print("# arena_score={}\n", static_cast<int>(Client::Ins()->PVP->MySocre));
+  fmt::print("# challenge_wins={}\n", challengeWins);
+  fmt::print("# maze_floors_a_day={:.1f}\n", static_cast<double>(mazeFloors) / std::max(1, mazeWalks));
   fmt::print("# wins_by_profession={}\n", fmt::join(winsByProfession, "/"));
 }
 

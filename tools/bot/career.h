@@ -25,6 +25,8 @@ class Career {
  private:
   void Visit();
   bool BeatBoss();
+  // All that are left of the day's arena fights and boss challenges.
+  void FightDailyFights();
   void PrintVisit() const;
   bool IsFinished() const;
 
@@ -33,6 +35,11 @@ class Career {
   double day = 0;               // since the first midnight
   std::vector<double> winDays;  // by map
   int bossFights = 0;
+  int arenaFights = 0;
+  int arenaWins = 0;
+  int challengeWins = 0;
+  int mazeWalks = 0;
+  int mazeFloors = 0;
   std::array<int, 5> winsByProfession{};
 };
 

@@ -1,6 +1,7 @@
 #include "bot/session.h"
 
 #include "app/modules.h"
+#include "app/wiring.h"
 #include "battle/battle_screens.h"
 #include "battle/figures/character.h"
 #include "battle/game_info_base.h"
@@ -12,6 +13,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/wall_clock.h"
 #include "framework/localisation/localization.h"
+#include "modes/arena/pvp_module.h"
+#include "modes/maze/maze_module.h"
+#include "modes/maze/maze_screens.h"
+#include "modes/pve/pve_module.h"
 
 namespace Bot {
 namespace {
@@ -37,10 +42,43 @@ class BossResults : public BattleScreens {
   std::optional<bool>& outcome;
 };
 
-void FindBonds(const GameTeam& team, bool isMyTeam) {
-  HeroList records;
-  for (const Character* figure : team.Members()) records.push_back(figure->HeroInfo);
-  Client::Ins()->Fetter->FindFetters(records, isMyTeam);
+class ArenaResults : public ArenaScreens {
+ public:
+  explicit ArenaResults(std::optional<bool>& outcome) : outcome(outcome) {}
+  void ShowResult(bool isWin, int /*addScore*/) override { outcome = isWin; }
+
+ private:
+  std::optional<bool>& outcome;
+};
+
+// Leaving the battle pays a card.
+class ChallengeResults : public PVEScreens {
+ public:
+  explicit ChallengeResults(std::optional<bool>& outcome) : outcome(outcome) {}
+  void ShowCards() override { outcome = true; }
+  void ShowLoss() override { outcome = false; }
+
+ private:
+  std::optional<bool>& outcome;
+};
+
+class MazeResults : public MazeScreens {
+ public:
+  explicit MazeResults(std::optional<bool>& outcome) : outcome(outcome) {}
+  void ShowWin(const std::vector<ItemAmount>& /*rewards*/) override { outcome = true; }
+  void ShowLose() override { outcome = false; }
+
+ private:
+  std::optional<bool>& outcome;
+};
+
+void FindBonds() {
+  const GameInfoBase& battle = *GameManager::GameInfo();
+  for (const GameTeam* team : {&battle.MyTeam, &battle.EnemyTeam}) {
+    HeroList records;
+    for (const Character* figure : team->Members()) records.push_back(figure->HeroInfo);
+    Client::Ins()->Fetter->FindFetters(records, team == &battle.MyTeam);
+  }
 }
 
 }  // namespace
@@ -48,7 +86,10 @@ void FindBonds(const GameTeam& team, bool isMyTeam) {
 Session::Session(RuntimeOptions options) : runtime(std::move(options)) {
   App::WireModules();
   BattleScreens::Install<BossResults>(outcome);
-  ClientBattles::Install<DirectedBattles>();
+  ArenaScreens::Install<ArenaResults>(outcome);
+  PVEScreens::Install<ChallengeResults>(outcome);
+  MazeScreens::Install<MazeResults>(outcome);
+  App::WireBattles();
   LString::Load(LanguageEnum::en);
   Client::Create().Init();
   RunUntil(Client::IsInited);
@@ -69,10 +110,29 @@ void Session::Skip(double seconds) {
 bool Session::FightBoss(const HeroList& lineUp) {
   Heroes().BattleTeam = BattleTeam(lineUp);
   Heroes().BattleTeam.Save(GameModule::BattleTeamKey);
-  outcome.reset();
   Heroes().FightBoss();
-  Watch([this] { return outcome.has_value(); });
-  return *outcome;
+  FindBonds();
+  return Watch();
+}
+
+bool Session::FightInArena() {
+  Client::Ins()->PVP->GetRandomBuff();
+  Client::Ins()->PVP->InitMatch();
+  Client::Ins()->PVP->StartFight();
+  return Watch();
+}
+
+bool Session::FightChallenge() {
+  Client::Ins()->PVE->PVEStart();
+  return Watch();
+}
+
+bool Session::FightInMaze(const HeroList& lineUp, const BattleTeam& enemies) {
+  Client::Ins()->Maze->MyTeam = BattleTeam(lineUp);
+  Client::Ins()->Maze->EnemyTeam = enemies;
+  GameManager::Ins()->CreateGame(GameMode::MazeBattle);
+  FindBonds();
+  return Watch();
 }
 
 void Session::RunUntil(const std::function<bool()>& condition) {
@@ -82,11 +142,10 @@ void Session::RunUntil(const std::function<bool()>& condition) {
   }
 }
 
-void Session::Watch(const std::function<bool()>& isOver) {
-  FindBonds(GameManager::GameInfo()->MyTeam, true);
-  FindBonds(GameManager::GameInfo()->EnemyTeam, false);
-  RunUntil(isOver);
+bool Session::Watch() {
+  RunUntil([this] { return outcome.has_value(); });
   Heroes().BackToNormal();
+  return *std::exchange(outcome, std::nullopt);
 }
 
 }  // namespace Bot

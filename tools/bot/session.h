@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "client/fwd.h"
+#include "client/heroes/battle_team.h"
 #include "engine/runtime.h"
 
 namespace Bot {
@@ -20,12 +20,17 @@ class Session {
 
   // Fights the current map's boss, and takes the rewards of a win.
   bool FightBoss(const HeroList& lineUp);
+  // These two field every hero, and each uses up one of the day's fights.
+  bool FightInArena();
+  bool FightChallenge();
+  // The battle of the maze cell that was entered last.
+  bool FightInMaze(const HeroList& lineUp, const BattleTeam& enemies);
 
  private:
   // Throws when the game never gets there.
   void RunUntil(const std::function<bool()>& condition);
-  // Runs the battle that has just been started, and returns to the idle one once `isOver`.
-  void Watch(const std::function<bool()>& isOver);
+  // Runs the battle that has just been started, returns to the idle one, and tells whether it was won.
+  bool Watch();
 
   Engine::Runtime runtime;
   std::optional<bool> outcome;

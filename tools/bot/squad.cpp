@@ -94,7 +94,7 @@ bool Squad::RaiseGrade(const HeroPtr& hero, const HeroList& reserved) const {
   return true;
 }
 
-// Works one spare hero towards the material that a member of its element lacks.
+// Works one spare hero towards the material that a member of its element lacks, or with no such member, to the top.
 bool Squad::RaiseSpareHero() const {
   HeroList reserved;
   std::map<AttributeType, GradeType> wanted;
@@ -106,8 +106,9 @@ bool Squad::RaiseSpareHero() const {
     grade = std::max(grade, cost->MaterialGrade);
   }
   return std::ranges::any_of(HeroList(Heroes().HeroInfos), [&](const HeroPtr& hero) {
-    return !Contains(members, hero) && !Contains(reserved, hero) && hero->Grade < wanted[hero->Data->AttributeType] &&
-           RaiseGrade(hero, reserved);
+    const auto goal = wanted.find(hero->Data->AttributeType);
+    if (goal != wanted.end() && hero->Grade >= goal->second) return false;
+    return !Contains(members, hero) && !Contains(reserved, hero) && RaiseGrade(hero, reserved);
   });
 }
 

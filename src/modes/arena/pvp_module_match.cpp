@@ -46,8 +46,8 @@ void PVPModule::InitMatch() {
   AIHeros.clear();
   AITempInfos.clear();
   for (const HeroPtr& hero : Client::Ins()->Game->HeroInfos) AIHeros.push_back(RandomAIHero(hero));
+  // The rivals fight with their models' attributes, so the rate needs no allowance for grades or equipment.
   GetAIAttrRate();
-  AIAttrRate = AIAttrRate * AITempInfos.front()->NowAttr.HP / AIHeros.front()->NowAttr.HP;
 }
 
 HeroPtr PVPModule::RandomAIHero(const HeroPtr& heroInfo) {
