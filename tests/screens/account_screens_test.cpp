@@ -2,7 +2,9 @@
 #include "client/client.h"
 #include "client/player/player_module.h"
 #include "drive/objects.h"
+#include "engine/core/per_run.h"
 #include "engine/ui/raycast.h"
+#include "framework/game_centre/service_addresses.h"
 #include "platform/account/bv_pass_login.h"
 #include "platform/account/login_module.h"
 #include "screens/main/account/bv_pass_ui.h"
@@ -138,6 +140,25 @@ TEST_F(AccountScreensTest, OnlyAPurchaseThatIsPaidBringsDiamonds) {
   EXPECT_THAT(NextTip(), HasSubstr("not completed"));
   EXPECT_EQ(Diamonds(), diamonds + 60);
   Play("tap ShopDialog/Content/Close");
+}
+
+TEST_F(AccountScreensTest, GoodsWhoseAnswerIsGarbageGiveATipAndArriveAtTheNextStart) {
+  const Services::CannedServer page("<html>");
+  Connect(services.Url());
+  const int diamonds = Diamonds();
+  Play(kOpenDiamonds);
+  ASSERT_TRUE(Appears("Buy"));
+  Play("tap Buy");
+  ASSERT_TRUE(Appears("PaymentSheet"));
+  SendClick(*FindAll("Buttons/Pay").at(0));
+  // The payment is on its way to the real service; the question about its goods is not.
+  PerRun<VorqPlugin::ServiceAddresses>().GameCentre = page.Url();
+  EXPECT_THAT(NextTip(), HasSubstr("not completed"));
+  EXPECT_EQ(Diamonds(), diamonds);
+  TakeErrors();
+
+  Connect(services.Url());
+  EXPECT_TRUE(driver->RunUntil([&] { return Diamonds() == diamonds + 60; }, 25));
 }
 
 TEST_F(AccountScreensTest, AHouseAdvertIsClaimedOnceAndCannotBeClosedAtFirst) {

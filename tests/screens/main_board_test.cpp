@@ -8,6 +8,7 @@
 #include "client/player/player_module.h"
 #include "client/util/time_util.h"
 #include "drive/objects.h"
+#include "engine/storage/files.h"
 #include "screens/main/board/add_coin_dialog.h"
 #include "screens/main/board/coin_diamond.h"
 #include "screens/main/board/game_board.h"
@@ -75,6 +76,19 @@ TEST_F(MainBoardTest, LootAndTheMazeOpenAlongTheRoad) {
   Game().SetNowHookMapID(1020);
   Tap("WorldMap");
   EXPECT_THAT(TextAt("CommonTip"), HasSubstr("Clear 4-5"));
+}
+
+TEST_F(MainBoardTest, ThePlayerIsToldOnceOfARestoredSave) {
+  driver->StartPastTutorial();
+  Play("restart\nwait 1");
+  driver.reset();
+  WriteFileAtomically(options.DataDir / "prefs.db", "no database");
+  Reopen();
+  Play("wait 5");
+  EXPECT_THAT(TextAt("CommonDialog"), HasSubstr("damaged"));
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  Play("restart\nwait 5");
+  EXPECT_FALSE(IsShown("CommonDialog"));
 }
 
 TEST_F(MainBoardTest, TheCoinPileGrowsWithTheIdleTime) {

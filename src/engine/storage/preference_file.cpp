@@ -102,10 +102,12 @@ void PreferenceFile::Recover(Values& values) {
     const std::optional<std::string> bytes = ReadFile(spare);
     if (!bytes) throw StorageError(fmt::format("{}, and {} cannot be read", what, spare.string()));
     WriteFileAtomically(path, *bytes);
+    Recovered = Preferences::Recovery::FromSpare;
     if (Load(values, true)) return Log::Error("{}. The game goes on from the copy made at its last good start.", what);
     SetAside();
   }
   if (!Load(values, false)) throw StorageError(fmt::format("{}, and a new one cannot be made", what));
+  Recovered = Preferences::Recovery::Afresh;
   Log::Error("{}. There is no good copy, so the game starts afresh.", what);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 
 struct sqlite3;
 
@@ -24,6 +25,8 @@ class PreferenceFile {
 
   // One transaction; a changed key without a value is deleted. Throws StorageError with the file as it was.
   void Write(const Values& values, const Keys& changed);
+
+  Preferences::Recovery Recovered = Preferences::Recovery::None;
 
  private:
   struct Closer {

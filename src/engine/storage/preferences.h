@@ -19,6 +19,10 @@ void SetString(std::string_view key, std::string_view value);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 
+// What opening the save had to do about a damaged file. It is told once.
+enum class Recovery { None, FromSpare, Afresh };
+Recovery TakeRecovery();
+
 // For the runtime. Open throws StorageError when the folder is in use or unusable; until then nothing reaches the disk.
 void Open(const std::filesystem::path& folder);
 // After a failure, which is logged, the writes stay in memory and the next commit tries them again.

@@ -5,6 +5,8 @@
 #include "client/client.h"
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
+#include "engine/storage/preferences.h"
+#include "screens/main/common/common_dialog.h"
 #include "screens/main/settings/profile_dialogs.h"
 #include "screens/main/settings/setting_dialog.h"
 #include "screens/modes/arena/pvp_start_dialog.h"
@@ -60,6 +62,17 @@ void GameBoard::OnUIShow(const UIArgs& args) {
   SetMainItems();
   ShowPage(CurItemType);
   RefreshAvatar();
+  StartRoutine(TellOfRecovery());
+}
+
+// A frame later, so that the message lies over whatever else the start opens.
+Routine GameBoard::TellOfRecovery() {
+  using Preferences::Recovery;
+  co_await NextFrame();
+  const Recovery recovery = Preferences::TakeRecovery();
+  if (recovery == Recovery::None) co_return;
+  const char* key = recovery == Recovery::FromSpare ? "UI_GAMEBOARD_SAVERESTORED" : "UI_GAMEBOARD_SAVELOST";
+  CommonDialog::Alert(LocalizedUtil::T(key), {});
 }
 
 void GameBoard::OnUIResume(bool /*fromCover*/) {

@@ -38,6 +38,7 @@ class GameBoard : public SingleUiBehaviour<GameBoard> {
  private:
   void OnUIShow(const UIArgs& args) override;
   void OnUIResume(bool fromCover) override;
+  Routine TellOfRecovery();
   void SetMainItems();
 
   void BtnAvatar();
