@@ -163,6 +163,19 @@ TEST_F(SkillTest, ChangesStackAndEachTakesBackWhatItReallyApplied) {
   EXPECT_EQ(Hero(0).attack->Attack, 100);
 }
 
+TEST_F(SkillTest, ARaiseThatEndsUnderADeepCutLeavesNothingBehind) {
+  Duel();
+  Enemy(0).health->P_Armor = 5;
+  Inflict("None ArgDuration ArgArmor", "<SkillAffectArmor IsAffectTarget='true' IsBaseOnCharacterAttack='false'/>",
+          {0, 1, 10});
+  Inflict("None ArgDuration ArgArmor",
+          "<SkillAffectArmor IsAdd='false' IsAffectTarget='true' IsBaseOnCharacterAttack='false'/>", {0, 2, 20});
+  RunSeconds(1.5);
+  EXPECT_EQ(Enemy(0).health->P_Armor, 0);
+  RunSeconds(1);
+  EXPECT_EQ(Enemy(0).health->P_Armor, 5);
+}
+
 TEST_F(SkillTest, RatingsAndSpeedsAreRestoredEvenAfterTheInstanceHasGone) {
   Duel();
   Hero(0).SetAttr({.HP = 1000, .AttackRate = 1888, .MoveSpeed = 2}, {.Critical = 50, .Dodge = 20});

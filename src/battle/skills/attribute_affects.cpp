@@ -1,9 +1,13 @@
 // The effects that raise or lower one of a figure's values for a while. They stack, and outlast the skill's instance.
+#include <limits>
+#include <map>
+
 #include "battle/figures/components.h"
 #include "battle/skills/skill_affect_base.h"
 #include "client/heroes/hero_info.h"
 #include "client/util/saturate.h"
 #include "engine/assets/binder.h"
+#include "engine/core/per_run.h"
 
 namespace Game {
 namespace {
@@ -11,6 +15,21 @@ namespace {
 // No value goes below 0.
 float Plus(float value, float amount) { return std::max(value + amount, 0.0f); }
 int Plus(int value, int amount) { return std::max(SaturatedSum(value, amount), 0); }
+
+// What an undo could not take off a value, because a cut that is still in force has left too little.
+struct Debt {
+  LifeHandle<Character> figure;
+  double amount = 0;
+};
+
+// The end of that cut settles the debt, so that the value comes back to where it began in whatever order changes end.
+template <class Value>
+void Undo(Character& figure, Value& value, double amount) {
+  Debt& debt = PerRun<std::map<const Value*, Debt>>()[&value];
+  const double restored = value + amount - (debt.figure ? debt.amount : 0);
+  value = static_cast<Value>(std::clamp<double>(restored, 0, std::numeric_limits<Value>::max()));
+  debt = {figure, std::max(-restored, 0.0)};
+}
 
 class TimedChange : public SkillAffectBase {
  protected:
@@ -25,7 +44,7 @@ class TimedChange : public SkillAffectBase {
   void Change(Character& figure, Value& value, int amount) {
     const Value before = value;
     value = Plus(value, static_cast<Value>(isAdd ? amount : SaturatedProduct(amount, -1)));
-    CallInSameLife(figure, Duration(), [&value, undo = before - value] { value = Plus(value, undo); });
+    CallInSameLife(figure, Duration(), [&figure, &value, undo = before - value] { Undo(figure, value, undo); });
   }
 
  private:
