@@ -25,7 +25,7 @@ struct PrizeData {
   GameClient::PoolType PoolType;
 };
 
-class PrizeModule : public BaseModule {
+class PrizeModule : public RecordlessModule {
  public:
   static constexpr int TodayUseCardDiamondLimit = 5;
   static constexpr int TodayUseVideoOnceLimit = 5;
@@ -67,6 +67,7 @@ class PrizeModule : public BaseModule {
   Saved<int> UseCardDiamondTimes{"UseCardDiamondTimes"};
   Saved<int> UseVideoOnceTimes{"UseVideoOnceTimes"};
   Saved<int> LotteryTimes{"LotteryTimes"};
+  Saved<int> SuperBoxProgress{"SuperBoxProgress"};  // No draw reads or moves it.
 
  private:
   const std::vector<PrizeData>& RowsOf(PoolType pool) const;

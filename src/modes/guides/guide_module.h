@@ -31,7 +31,7 @@ class GuideFactory : public Port<GuideFactory> {
   virtual std::unique_ptr<BaseGuide> Make(const std::string& name) { return std::make_unique<BaseGuide>(name); }
 };
 
-class GuideModule : public BaseModule {
+class GuideModule : public RecordlessModule {
  public:
   void Init(const JsonLiteDB& db, std::function<void()> done) override;
 

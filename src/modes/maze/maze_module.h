@@ -16,7 +16,7 @@ namespace GameClient {
 class BattleMazeMapInfo;
 class MazeInfo;
 
-class MazeModule : public BaseModule {
+class MazeModule : public RecordlessModule {
  public:
   static constexpr int kFloorCount = 3;
   // A carried health is one of these two, or else a share of the hero's maximum.

@@ -49,7 +49,7 @@ class ShopInfo : public Tracked {
   void Save() const;
 };
 
-class ShopModule : public BaseModule {
+class ShopModule : public RecordlessModule {
  public:
   // A slot was bought, or all were refreshed.
   static inline const ClientEvent<> OffersChanged;

@@ -6,7 +6,7 @@
 
 namespace GameClient {
 
-class TaskModule : public BaseModule {
+class TaskModule : public RecordlessModule {
  public:
   // In table order.
   template <class Task>
