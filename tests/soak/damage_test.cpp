@@ -1,4 +1,7 @@
-// Each value of a save in turn is damaged. The game must start, show its pages, and lose no more than that one thing.
+// Each value of a save in turn is damaged. The game must start, show its boards, and lose no more than that one thing.
+#include "client/client.h"
+#include "client/heroes/game_module.h"
+#include "drive/samples.h"
 #include "engine/storage/preferences.h"
 #include "framework/save_store/ciphers.h"
 #include "soak/soak_test.h"
@@ -35,15 +38,27 @@ class DamageTest : public SoakTest {
     QuitAndWriteSave(save);
     Reopen();
     driver->StartPastTutorial();
+    // A stamp that was cut short is a time long ago.
+    if (IsShown("OffLineRewardDialog")) Play("back\nwait 0.5");
     for (const char* item : {"MenuButton", "MenuButton (1)", "MenuButton (3)", "MenuButton (4)", "MenuButton (2)"}) {
       Play(fmt::format("tap MenuButtons/{}", item));
     }
+    Play("tap Task\nwait 0.1\nback\nwait 0.3");
+    for (const char* screen : {"MazeBoard", "PVPStartDialog", "PVPFightBoard"}) {
+      OpenSample(screen);
+      Play("wait 0.1");
+      GameClient::Client::Ins()->Game->BackToNormal();
+      Play("wait 0.1");
+    }
+    Play("tap Trials\nwait 0.1");
   }
 };
 
 TEST_F(DamageTest, OneDamagedValueCostsNoOther) {
   StartLateGame();
-  Play("tap MenuButton\ntap RewardBox/Ten\nwait 2\nrestart\nopen MazeBoard\nwait 1");
+  Play(
+      "tap MenuButton\ntap RewardBox/Ten\nwait 2\nrestart\nopen MazeBoard\nrestart\nopen PVPStartDialog\nrestart\nopen "
+      "PVEBoard");
   const Save save = QuitAndReadSave();
   StartAndLookAround(save);
   const std::set<std::string> owned = Holdings();

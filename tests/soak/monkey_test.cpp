@@ -3,6 +3,8 @@
 #include "client/client.h"
 #include "client/player/player_module.h"
 #include "drive/objects.h"
+#include "drive/samples.h"
+#include "engine/core/strings.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/input.h"
 #include "engine/ui/raycast.h"
@@ -18,16 +20,21 @@ class MonkeyTest : public SoakTest {
   void Rampage() {
     constexpr int kStepsBetweenReturns = 250;
     const int steps = Amount(kStepsBetweenReturns, 50'000);
+    std::set<std::string> unseen;
+    for (const std::string& path : ScreenTemplates()) unseen.insert(fmt::format("{}(Clone)", LastPathPart(path)));
     for (int step = 1; step <= steps && !HasFailure(); ++step) {
       const std::string line = NextLine();
       SCOPED_TRACE(fmt::format("step {}: {}", step, line));
       Play(line);
       EXPECT_THAT(TakeErrors(), testing::IsEmpty());
       ExpectNoDebts();
+      for (const SceneObject* object : ActiveUiObjects()) unseen.erase(object->Name());
       if (step % kStepsBetweenReturns == 0) {
         EXPECT_TRUE(ReturnToMainBoard()) << Play("tree");
       }
     }
+    fmt::print("{} steps; never reached: {}\n", steps,
+               ReplaceAll(fmt::to_string(fmt::join(unseen, " ")), "(Clone)", ""));
   }
 
  private:
@@ -40,7 +47,28 @@ class MonkeyTest : public SoakTest {
     if (roll < 7) return "wait 5";
     if (roll < 12) return fmt::format("drag {} {}", AnyPixel(), AnyPixel());
     if (roll < 22) return "tap-at " + AnyPixel();
-    return roll < 32 ? "back" : "monkey 1";
+    if (roll < 28) return "back";
+    return roll < 70 ? "monkey 1" : CuriousTap();
+  }
+
+  // Favours what has seldom been tapped, so that the deep screens are reached too.
+  std::string CuriousTap() {
+    const auto targets = CollectTapTargets();
+    if (targets.empty()) return "wait 0.5";
+    const auto kindOf = [](const SceneObject& object) {
+      std::string path;
+      for (const SceneObject* step = &object; step; step = step->Parent()) path += step->Name();
+      std::erase_if(path, [](char c) { return c >= '0' && c <= '9'; });
+      return path;
+    };
+    SceneObject* choice = random.Pick(targets);
+    for (int i = 0; i < 6; ++i) {
+      SceneObject* rival = random.Pick(targets);
+      if (tapsByKind[kindOf(*rival)] < tapsByKind[kindOf(*choice)]) choice = rival;
+    }
+    ++tapsByKind[kindOf(*choice)];
+    const Vec2 pixel = ScreenCentreOf(*choice);
+    return fmt::format("tap-at {} {}\nwait 0.35", pixel.x, options.ScreenSize.y - pixel.y);
   }
 
   std::string AnyPixel() {
@@ -68,6 +96,8 @@ class MonkeyTest : public SoakTest {
     }
     return IsOnMainBoard();
   }
+
+  std::map<std::string, int> tapsByKind;
 };
 
 TEST_F(MonkeyTest, CannotBreakANewGame) { Rampage(); }

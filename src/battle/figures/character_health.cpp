@@ -1,6 +1,7 @@
 #include "battle/figures/character_health.h"
 
 #include "battle/battle_assets.h"
+#include "battle/clutter.h"
 #include "battle/figures/components.h"
 #include "battle/game_info_base.h"
 #include "battle/game_manager.h"
@@ -118,6 +119,7 @@ void CharacterHealth::MiscEff(Character& maker) {
 
 void CharacterHealth::SpawnHitEff(Character& maker) {
   if (!flash.IsRunning()) Flash();
+  if (!HasRoomForEffect()) return;
   const auto& effect = Choose(kHitEffects, maker.HeroInfo->Data->ProfessionType, &BattleAssets::goEffHit1);
   const Vec3 scatter = Random().InsideUnitSphere() * kHitScatter;
   GameManager::Ins()->EffectPool->Spawn(effect, c->DrawnPosition() + kHitOffset + scatter);
@@ -136,7 +138,7 @@ void CharacterHealth::ShowDamageHUD(DamageType damageType, int damage) {
 }
 
 void CharacterHealth::SpawnHUDText(const Asset<Template>& goHUD, const std::string& str) {
-  HUDWidget::Spawn(goHUD).Require<HUDText>().Init(c->Body(), str);
+  if (HasRoomForHUDText()) HUDWidget::Spawn(goHUD).Require<HUDText>().Init(c->Body(), str);
 }
 
 void CharacterHealth::Death() {

@@ -1,6 +1,7 @@
 #include "battle/skills/skill.h"
 
 #include "battle/battle_assets.h"
+#include "battle/clutter.h"
 #include "battle/figures/character_attack.h"
 #include "battle/hud/hud_text.h"
 #include "battle/skills/skill_base.h"
@@ -43,6 +44,7 @@ void Skill::Spawn() {
 }
 
 void Skill::SpawnHUDTextSkill(const SceneObject& trs, ProfessionType type, const std::string& str) {
+  if (!HasRoomForHUDText()) return;
   HUDWidget::Spawn(BattleAssets::Get().goHUDText_Skill).Require<HUDTextSkill>().Init(trs, type, str);
 }
 

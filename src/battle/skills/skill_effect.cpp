@@ -1,5 +1,6 @@
 #include "battle/skills/skill_effect.h"
 
+#include "battle/clutter.h"
 #include "battle/figures/character_animation.h"
 #include "battle/figures/character_move.h"
 #include "battle/game_manager.h"
@@ -28,6 +29,7 @@ SceneObject* SkillEffect::SpawnNextSkillEffect(const GameSkillInfo& skillInfo, c
 }
 
 SceneObject* SkillEffect::SpawnNextSkillEffect(const GameSkillInfo& skillInfo, Vec3 point) const {
+  if (!HasRoomForEffect()) return nullptr;
   const std::string& name = skillInfo.User->HeroInfo->Data->SkillEffects.at(1);
   const Asset<Template> prefab = name.empty() ? nullptr : UResources::Load<Template>("SkillEffs/" + name);
   if (!prefab) return nullptr;
