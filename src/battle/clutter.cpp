@@ -6,8 +6,8 @@
 namespace Game {
 namespace {
 
-constexpr int kMostEffects = 200;
-constexpr int kMostHUDTexts = 150;
+constexpr int kMostEffects = 80;
+constexpr int kMostHUDTexts = 40;
 
 }  // namespace
 

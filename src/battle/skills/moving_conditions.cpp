@@ -1,6 +1,7 @@
 // The conditions that make a skill travel, and those that find their figures by touching them.
 #include <limits>
 
+#include "battle/clutter.h"
 #include "battle/figures/components.h"
 #include "battle/game_manager.h"
 #include "battle/game_team.h"
@@ -164,7 +165,7 @@ class TouchingShot : public HomingCondition {
     if (&figure != Quarry()) return;
     AffectOne(figure);
     End();
-    if (hitEff) GameManager::Ins()->SkillsPool->Spawn(hitEff, DrawnPosition());
+    if (hitEff && HasRoomForEffect()) GameManager::Ins()->SkillsPool->Spawn(hitEff, DrawnPosition());
   }
 
   Asset<Template> hitEff;

@@ -1,5 +1,6 @@
 #include "battle/skills/skill_base.h"
 
+#include "battle/clutter.h"
 #include "battle/figures/character_health.h"
 #include "battle/game_manager.h"
 #include "battle/skills/auto_despawn.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr Vec3 kMarkerOffset{0, 2, 0};
 
 void ShowMarker(const Asset<Template>& marker, const Character& character, float time) {
-  if (!marker || !character.health->IsAlive()) return;
+  if (!marker || !character.health->IsAlive() || !HasRoomForEffect()) return;
   SceneObject& instance = GameManager::Ins()->EffectPool->Spawn(marker, character.DrawnPosition() + kMarkerOffset);
   ReturnEffectAfter(instance, time);
 }

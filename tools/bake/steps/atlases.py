@@ -17,7 +17,7 @@ PAGE_SIZE = 2048
 # A picture with more pixels than this is a backdrop: it gets a page of its own, loaded only when it is shown.
 SHARED_AREA_LIMIT = 500_000
 # Atlases that are drawn together share pages. An atlas belongs to the family of its first folder, else to the interface.
-FAMILIES = {"Effects": "effects", "Maps": "scenery"}
+FAMILIES = {"Effects": "effects", "Figures": "figures", "Maps": "scenery"}
 
 
 def drawn_pictures(job, palette):
@@ -82,10 +82,7 @@ def _family(sprite):
     width, height = sprite.padded_size
     if width * height > SHARED_AREA_LIMIT or max(width, height) > PAGE_SIZE:
         return None
-    folder, _, name = sprite.picture.atlas.partition("/")
-    if folder == "Figures":  # A page to each, so that a figure is one draw call and only those on show are loaded.
-        return f"Figures.{name}."
-    return FAMILIES.get(folder, "interface")
+    return FAMILIES.get(sprite.picture.atlas.partition("/")[0], "interface")
 
 
 def _place(sprites):
@@ -94,8 +91,24 @@ def _place(sprites):
             for sprite in members:
                 sprite.page = f"{sprite.picture.atlas.replace('/', '.')}.{sprite.picture.name}.png"
             continue
-        for sprite, (number, x, y) in zip(members, pack([sprite.padded_size for sprite in members], PAGE_SIZE)):
-            sprite.page, sprite.x, sprite.y = f"{family}{number}.png", x, y
+        groups = _whole_atlases_by_page(members) if family == "figures" else [members]
+        for first, group in enumerate(groups):
+            for sprite, (number, x, y) in zip(group, _pack(group)):
+                sprite.page, sprite.x, sprite.y = f"{family}{first + number}.png", x, y
+
+
+def _pack(sprites):
+    return pack([sprite.padded_size for sprite in sprites], PAGE_SIZE)
+
+
+def _whole_atlases_by_page(sprites):
+    """Fills pages without splitting an atlas: a figure whose parts lay on two pages would cost a draw call for each."""
+    pages = [[]]
+    for atlas in _group(sprites, lambda sprite: sprite.picture.atlas).values():
+        if any(number > 0 for number, _, _ in _pack(pages[-1] + atlas)):
+            pages.append([])
+        pages[-1] += atlas
+    return pages
 
 
 def _page_png(sprites, cache):
