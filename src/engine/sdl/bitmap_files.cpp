@@ -15,10 +15,12 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 // Some pictures come from the web, so the library's many other decoders are kept out of it.
 std::optional<Bitmap> Read(Owned<SDL_RWops, SDL_RWclose> stream) {
   if (!stream) return std::nullopt;
-  const Surface decoded(IMG_isPNG(stream.get())   ? IMG_LoadPNG_RW(stream.get())
-                        : IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get())
-                                                  : nullptr);
-  const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  Surface surface(IMG_isPNG(stream.get())   ? IMG_LoadPNG_RW(stream.get())
+                  : IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get())
+                                            : nullptr);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!surface) return std::nullopt;
 
   Bitmap bitmap{surface->w, surface->h};

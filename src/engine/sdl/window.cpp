@@ -60,15 +60,20 @@ Function* Gl(const char* name) {
   return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
-// Adds a copy at half the size, without which a much reduced picture looks ragged. SDL has no call
-// for this, so it is done where the device is OpenGL.
+bool IsSoftwareGl() {
+  const auto* name = reinterpret_cast<const char*>(Gl<const GLubyte*(GLenum)>("glGetString")(GL_RENDERER));
+  return name && std::string_view(name).starts_with("llvmpipe");
+}
+
+// Adds a copy at half the size, without which a much reduced picture looks ragged. SDL has no call for this, so it is
+// done where the device is OpenGL; but not in software, where it would make and keep every page twice over.
 void AddMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
   constexpr int kLevels = 1;  // More would reach past the gutters between sprites.
   constexpr float kSharpening = -0.65f;
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl")) return;
   if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-  if (SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
+  if (SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") && !IsSoftwareGl()) {
     const auto set = Gl<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpening);
