@@ -101,6 +101,14 @@ TEST_F(TutorialTest, ReachingTheGradeLimitExplainsGradesOnce) {
   EXPECT_TRUE(Guides().HeroGradeGuide->IsEnd && IsShown("HeroDetailBoard"));
 }
 
+TEST_F(TutorialTest, TheEquipmentGuideClearsAFilterThatHidesEveryHero) {
+  EndOpeningGuides();
+  Play("wait 4\ntap MenuButton (1)\nwait 0.2\ntap Shadow");
+  Guides().HeroEquipGuide->IsEnd = false;
+  Play("tap MenuButton (2)\nguide\nwait 0.6\nguide\nwait 0.6");
+  EXPECT_TRUE(IsShown("HeroDetailBoard"));
+}
+
 TEST_F(TutorialTest, ThePointerHoldsTheBackKeyAndFollowsAResizeAndADoubleTapIsOneStep) {
   Play("set ShopGuideIsEnd True\nwait 4");
   Client::Ins()->Game->AddHero(2001, true);

@@ -18,6 +18,8 @@ class ElementFilter : public Component {
 
   // Calls `onChanged` at once, and again whenever another tab is chosen.
   void Start(std::function<void()> onChanged);
+  // Back to every element, from the next Start on.
+  void Clear() { index = kAll; }
   // Those that the chosen tab lets through, in their order.
   HeroList Apply(const HeroList& heroes) const;
 

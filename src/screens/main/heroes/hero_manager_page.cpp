@@ -17,6 +17,11 @@ void HeroBasePage::Refresh() {
   if (Object().IsActiveInScene()) Show();
 }
 
+void HeroBasePage::ClearFilter() {
+  filter->Clear();
+  Refresh();
+}
+
 void HeroBasePage::Show() {
   filter->Start([this] { FillList(); });
 }

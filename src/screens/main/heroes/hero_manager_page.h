@@ -22,6 +22,7 @@ class HeroBasePage : public Component {
   void Bind(Binder& bind) override;
   // Does nothing while the sub-page is hidden.
   void Refresh();
+  void ClearFilter();
 
   const UI::HeroPageType HeroPageType;
   Handle<VorqUI::SimpleScroller> SimpleScroller;

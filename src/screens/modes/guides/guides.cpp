@@ -59,6 +59,8 @@ class SteppedGuide : public BaseGuide {
   Routine Run() {
     const GuideSteps& sequence = Step == 0 ? steps : resumed;
     for (const GuideStep& step : sequence) {
+      // The player may have left the list on an element of which they have no hero.
+      if (step.targetPath == kFirstHeroCell && HeroPage::Ins()) HeroPage::Ins()->ClearFilter();
       // By then the screen that the last tap opened has filled its lists.
       co_await EndOfFrame();
       if (!Point(step)) co_return Stop();
