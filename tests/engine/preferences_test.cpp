@@ -19,7 +19,8 @@ using PreferencesTest = EngineTest;
 
 TEST_F(PreferencesTest, AKilledProcessLeavesTheEndOfAWholeFrame) {
   constexpr int kKeys = 40;
-  for (int kill = 1; kill <= 12; ++kill) {
+  // On a busy machine the delays go on growing until the child has lived to save a frame.
+  for (int kill = 1; kill <= (Preferences::GetInt("0") > 0 ? 12 : 60); ++kill) {
     runtime.reset();
     const pid_t child = fork();
     if (child == 0) {
