@@ -1,13 +1,13 @@
 #include "battle/figures/components.h"
-#include "battle/game_info_timed.h"
+#include "battle/game_info_base.h"
 #include "battle/game_manager.h"
-#include "battle/maps/map_manager.h"
 #include "bench/bench.h"
 #include "client/client.h"
 #include "client/heroes/game_module.h"
 #include "drive/driver.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/world.h"
+#include "modes/arena/pvp_module.h"
 
 namespace Bench {
 namespace {
@@ -55,42 +55,19 @@ void TwoHoursOfWaves(benchmark::State& state) {
 }
 BENCHMARK(TwoHoursOfWaves)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Two sides of heroes with their skills, who start on one spot and whom nothing kills.
-class EndlessFight : public GameInfoTimed {
- public:
-  explicit EndlessFight(int perSide) : GameInfoTimed(0), perSide(perSide) {}
-
-  void Init() override {
-    GameInfoTimed::Init();
-    SpawnHeros(Side(0));
-    SpawnEnemyFigures(Side(2));
-    MapManager::Ins()->ShowPVPMap();
-    for (Character* figure : AllCharacters) {
-      SendIn(*figure);
-      figure->health->HP = figure->health->MaxHP = 100'000'000;
-    }
-  }
-
- private:
-  void OnEnd(bool /*isWin*/) override {}
-
-  // Goes round the professions, and then the elements.
-  HeroList Side(int firstElement) const {
-    HeroList side;
-    for (int i = 0; i < perSide; ++i) {
-      const int id = 1001 + i % 5 * 1000 + (firstElement + i / 5) % 5;
-      side.push_back(std::make_shared<HeroInfo>(10, Client::Ins()->Game->HeroDatas[id]));
-    }
-    return side;
-  }
-
-  int perSide;
-};
-
+// An arena fight in which nothing kills anyone. The roster goes round the professions, and then the elements.
 void FightWithSkills(benchmark::State& state) {
   FullTeam game;
-  GameManager::Register(GameMode::MazeBoss, [&] { return std::make_unique<EndlessFight>(state.range()); });
-  GameManager::Ins()->CreateGame(GameMode::MazeBoss);
+  const Client& client = *Client::Ins();
+  for (int i = 0; std::ssize(client.Game->HeroInfos) < state.range(); ++i) {
+    client.Game->AddHero(1001 + i % 5 * 1000 + i / 5 % 5, false);
+  }
+  client.PVP->InitMatch();
+  client.PVP->StartFight();
+  for (Character* figure : GameManager::GameInfo()->AllCharacters) {
+    figure->health->HP = figure->health->MaxHP = 100'000'000;
+  }
+  state.counters["figures"] = static_cast<double>(GameManager::GameInfo()->AllCharacters.size());
   DrawList list;
   size_t mostDrawCalls = 0;
   MeasureFrames(state, [&] {
