@@ -5,6 +5,7 @@
 #include "engine/core/per_run.h"
 #include "engine/ui/raycast.h"
 #include "framework/game_centre/service_addresses.h"
+#include "framework/localisation/localized_util.h"
 #include "platform/account/bv_pass_login.h"
 #include "platform/account/login_module.h"
 #include "screens/main/account/bv_pass_ui.h"
@@ -76,6 +77,22 @@ TEST_F(AccountScreensTest, APlayerRegistersIsLoggedInAfterARestartAndBindsACardW
   for (const std::string& secret : {"cret=1"s, firstToken, BVPassLogin::Get().Token, "张三"s, "19491231"s}) {
     EXPECT_THAT(logLines, Each(Not(HasSubstr(secret))));
   }
+}
+
+TEST_F(AccountScreensTest, AnEmptyLoginFieldPutsThePageBackWithTheAgreementAsLastAccepted) {
+  Connect(services.Url());
+  Play(kOpenLogin);
+  Play("tap Login/Content/Paper/Agreement/Agree\ntap Login/Content/Bottom/OK");
+  EXPECT_EQ(NextTip(), LocalizedUtil::T("UI_BVPASSUI_DOLOGIN"));
+  EXPECT_FALSE(IsShown("Login/Content/Paper/Agreement/Agree/whenOn"));
+  Play("tap Login/Content/Bottom/OK");
+  EXPECT_EQ(NextTip(), LocalizedUtil::T("UI_BVPASSUI_DOCHECK"));
+  Play(
+      "tap Login/Content/Paper/Agreement/Agree\ntap Login/Content/Paper/UserName/Field\ntype ember_1\ntap "
+      "Login/Content/Bottom/OK");
+  EXPECT_EQ(NextTip(), LocalizedUtil::T("UI_BVPASSUI_DOLOGIN_1"));
+  EXPECT_EQ(TextAt("Login/Content/Paper/UserName/Field"), "ember_1") << "the typed name stays";
+  EXPECT_FALSE(IsShown("Login/Content/Paper/Agreement/Agree/whenOn"));
 }
 
 TEST_F(AccountScreensTest, WhoeverAsksForALoginHearsOnceAndNoTokenIsLogged) {

@@ -39,6 +39,14 @@ TEST_F(SettingsTest, BothDialogsShowTheSameSwitchesAfterARestart) {
   EXPECT_EQ(AudioManager::Ins()->MusicPlayer->Vol() + AudioManager::Ins()->SfxPlayer->Vol(), 2);
 }
 
+TEST_F(SettingsTest, TheSettingsReadTheSoundFromTheMusicAndTheProfileFromTheEffects) {
+  AudioManager::Ins()->SfxPlayer->SetVol(0);
+  Play("tap Settings\nwait 0.4");
+  EXPECT_TRUE(IsShown("Sound/Switch/whenOn"));
+  Play("back\nwait 0.4\ntap Top/Avatar\nwait 0.4");
+  EXPECT_TRUE(IsShown("Sound/Switch/whenOff"));
+}
+
 TEST_F(SettingsTest, TheAvatarStopsAtItsEndsAndAnyNameIsFilteredAndKept) {
   Play("tap Top/Avatar\nwait 0.4\ntap Stepper/Left");
   EXPECT_EQ(Player().AvatarIndex(), 0);
@@ -85,7 +93,9 @@ TEST_F(SettingsTest, TheAccountPagesNameTheFirstFaultOfTheirInput) {
       {CheckCard("张\xe4\xb8", "1"), "您输入的姓名不正确"},
       {CheckCard("张三", "11010519491331002X"), "您输入的身份证号不正确"},
       {CheckCard("阿依古丽·买买提", "11010519491231002x"), {}},
-      {CheckCard("张三", "110105491231002"), {}},
+      {CheckCard("张三", "11010549123100"), {}},
+      {CheckCard("张三", "110105491231002"), "您输入的身份证号不正确"},
+      {CheckCard("张三", "110105194912310021"), {}},
   };
   for (size_t row = 0; row < std::size(cases); ++row) EXPECT_EQ(cases[row].first, cases[row].second) << "row " << row;
 }

@@ -108,9 +108,14 @@ void BVPassUI::ShowRegister() {
 void BVPassUI::DoQuickLogin() { Pass().QuickLogin(AwaitLogin()); }
 
 void BVPassUI::DoLogin() {
+  const bool agreed = togLoginCheck->IsOn();
   const std::string username = inpLoginUserName->Value();
   const std::string password = inpLoginPassword->Value();
-  if (Refuses(CheckLogin(togLoginCheck->IsOn(), username, password))) return;
+  if (Refuses(CheckLogin(agreed, username, password))) {
+    // A field left empty puts the page back as it opened, with the agreement box as last accepted.
+    if (agreed) ShowUI(BVPassUIType::Login);
+    return;
+  }
   Pass().Login(username, password, AwaitLogin());
 }
 

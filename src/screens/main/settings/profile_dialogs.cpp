@@ -87,7 +87,7 @@ void SetNameFlagDialog::Bind(Binder& bind) {
 void SetNameFlagDialog::OnUIShowArgs(NameFlagAction onOk, std::string name, int index) {
   action = std::move(onOk);
   inName->SetText(name);
-  imgIndex = index % kFlagCount;
+  imgIndex = index % kFlagCount;  // Keeps a damaged save from overflowing as the player steps.
   ShowFlag(*imgFlag, imgIndex);
 }
 

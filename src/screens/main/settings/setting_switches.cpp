@@ -10,6 +10,7 @@ namespace {
 class SettingSwitches : public Component {
  public:
   void Bind(Binder& bind) override {
+    bind.Field("soundByMusic", soundByMusic);
     bind.Field("musicToggle", musicToggle);
     bind.Field("notificationToggle", notificationToggle);
     bind.Action("SetAudio", &SettingSwitches::SetAudio);
@@ -17,9 +18,10 @@ class SettingSwitches : public Component {
   }
 
  private:
-  // The effects player is asked, because a video silences the music for a while.
+  // Both players are switched together, so they differ only when a saved volume has been changed by other means.
   void OnEnable() override {
-    musicToggle->SetOn(AudioManager::Ins()->SfxPlayer->Vol() > 0);
+    const AudioManager& audio = *AudioManager::Ins();
+    musicToggle->SetOn((soundByMusic ? audio.MusicPlayer : audio.SfxPlayer)->Vol() > 0);
     notificationToggle->SetOn(Client::Ins()->Notification->IsEnabled);
   }
 
@@ -34,6 +36,7 @@ class SettingSwitches : public Component {
     if (!isOn) notifications.Clean();
   }
 
+  bool soundByMusic = false;  // The settings read the switch from the music, the profile from the effects.
   Handle<Toggle> musicToggle, notificationToggle;
 };
 

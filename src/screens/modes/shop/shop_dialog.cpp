@@ -16,11 +16,11 @@
 namespace UI {
 namespace {
 
-// A cell shows the last amount of diamonds among its goods.
+// A cell shows the amount of the last diamond entry among its goods, even when that entry is empty.
 int ShownDiamonds(const JArray& goods) {
   int amount = 0;
   for (const JToken& item : goods) {
-    if (const int diamonds = IAPModule::DiamondsIn(JArray{item})) amount = diamonds;
+    if (item[0].OptInt() == static_cast<int>(IAPItemType::Diamond)) amount = IAPModule::AmountOf(item);
   }
   return amount;
 }
