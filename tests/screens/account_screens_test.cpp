@@ -1,4 +1,7 @@
 // Accounts, codes, purchases and the house advert, by taps, against services on a socket.
+#include <filesystem>
+#include <fstream>
+
 #include "client/client.h"
 #include "client/player/player_module.h"
 #include "drive/objects.h"
@@ -157,6 +160,30 @@ TEST_F(AccountScreensTest, OnlyAPurchaseThatIsPaidBringsDiamonds) {
   EXPECT_THAT(NextTip(), HasSubstr("not completed"));
   EXPECT_EQ(Diamonds(), diamonds + 60);
   Play("tap ShopDialog/Content/Close");
+}
+
+TEST_F(AccountScreensTest, ACellShowsItsLastDiamondEntryAndAPurchasePaysThemAll) {
+  namespace fs = std::filesystem;
+  const TempDir setup;
+  const fs::path shipped = fs::read_symlink("/proc/self/exe").parent_path() / EMBERLINE_CONTENT_DIR / "services";
+  fs::copy(shipped, setup.Path(), fs::copy_options::recursive);
+  std::ifstream in(setup.Path() / "services.json");
+  std::string json(std::istreambuf_iterator<char>(in), {});
+  const std::string first = R"("payload": [[1000, 60]])";
+  json.replace(json.find(first), first.size(), R"("payload": [[1000, 60], [1001, 1], [1000, 40]])");
+  std::ofstream(setup.Path() / "services.json") << json;
+  Services::RunningServices twice({"--setup", setup.Path().string()});
+
+  Connect(twice.Url());
+  const int diamonds = Diamonds();
+  Play(kOpenDiamonds);
+  ASSERT_TRUE(Appears("Buy"));
+  EXPECT_EQ(TextOf(*FindAll("txtDiamond").at(0)), "x40");
+  Play("tap Buy");
+  ASSERT_TRUE(Appears("PaymentSheet"));
+  Play("wait 0.5\ntap Buttons/Pay");
+  EXPECT_THAT(NextTip(), HasSubstr("arrived"));
+  EXPECT_EQ(Diamonds(), diamonds + 100);
 }
 
 TEST_F(AccountScreensTest, GoodsWhoseAnswerIsGarbageGiveATipAndArriveAtTheNextStart) {
