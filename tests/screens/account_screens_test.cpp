@@ -135,6 +135,14 @@ TEST_F(AccountScreensTest, ALateAnswerPaysOnlyItsSoundAmountsAndClosesNoOtherScr
   TakeErrors();  // The update check got the same answer.
 }
 
+TEST_F(AccountScreensTest, AnyRefusalOfACodeIsShownAsATipAndTheDialogStays) {
+  const Services::CannedServer refusal(R"({"E":")" + std::string(3000, 'w') + R"(\u0000\u0007\ud800 {0} <b>\n\t"})");
+  Connect(refusal.Url());
+  Play(kOpenRedeem + "\ntap Code\ntype ANY\ntap OK"s);
+  EXPECT_THAT(NextTip(), StartsWith("www"));
+  EXPECT_TRUE(IsShown("RedeemCodeDialog"));
+}
+
 TEST_F(AccountScreensTest, OnlyAPurchaseThatIsPaidBringsDiamonds) {
   Connect(services.Url());
   const int diamonds = Diamonds();
