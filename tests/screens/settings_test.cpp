@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "framework/localisation/localized_util.h"
 #include "screens/main/account/account_rules.h"
+#include "screens/main/account/bv_pass_ui.h"
 #include "screens/main/account/wait_tip.h"
 #include "support/scenario_test.h"
 
@@ -12,6 +13,7 @@ namespace Drive {
 namespace {
 
 using namespace UI;
+using namespace testing;
 
 class SettingsTest : public ScenarioTest {
  protected:
@@ -78,6 +80,18 @@ TEST_F(SettingsTest, TheWaitBlocksTapsAtOnceButShowsOnlyAfterASecond) {
     EXPECT_EQ(group.Alpha, 1);
     WaitTip::Hide();
   }
+}
+
+TEST_F(SettingsTest, AnAddressTooLongForAQRCodeIsLoggedWithoutItsText) {
+  const std::string address = "https://example.org/user/my.html?data=" + std::string(4000, 't');
+  QRCodeDialog::Show(address);
+  Play("wait 0.4");
+  EXPECT_TRUE(IsShown("QRCodeDialog"));
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], Not(HasSubstr("tttt")));
+  Play("back");
+  EXPECT_FALSE(IsShown("QRCodeDialog"));
 }
 
 TEST_F(SettingsTest, TheAccountPagesNameTheFirstFaultOfTheirInput) {

@@ -2,6 +2,7 @@
 
 #include "client/client.h"
 #include "client/start/mod_menu.h"
+#include "engine/core/log.h"
 #include "engine/net/url_opener.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/input_field.h"
@@ -21,6 +22,12 @@ const ClientConfig& Config() { return Client::Ins()->Config; }
 bool IsPartnerChannel() {
   const std::string& channel = Config().TypeName;
   return channel.find("base") == std::string::npos && channel.find("google") == std::string::npos;
+}
+
+// An address longer than a QR code can hold leaves the picture empty. The error gives only the length, since the
+// address may carry a login.
+void ShowQRCode(RawImage& image, const std::string& address) {
+  Log::Contain("The address's QR code", [&] { image.SetTexture(QRGenerator::EncodeString(address)); });
 }
 
 bool Refuses(const InputFault& fault) {
@@ -149,7 +156,7 @@ void BVPassUI::DoBindCard() {
 void BVPassUI::DoFindPassword() {
   if (Config().TVMode) {
     ShowUI(BVPassUIType::FindPassword);
-    imgQRCode->SetTexture(QRGenerator::EncodeString(BVPassLogin::FindPassword()));
+    ShowQRCode(*imgQRCode, BVPassLogin::FindPassword());
   } else {
     OpenUrl(BVPassLogin::FindPassword());
   }
@@ -168,7 +175,7 @@ void BVPassUI::Answer(const HostAnswer& result) {
   if (const HostCallback onLogin = std::exchange(OnLogin, {})) onLogin(result);
 }
 
-void QRCodeDialog::OnUIShowArgs(std::string url) { imgQRCode->SetTexture(QRGenerator::EncodeString(url)); }
+void QRCodeDialog::OnUIShowArgs(std::string url) { ShowQRCode(*imgQRCode, url); }
 
 const ComponentType<BVPassUI> kBVPassUI("BVPassUI");
 const ComponentType<QRCodeDialog> kQRCodeDialog("QRCodeDialog");
