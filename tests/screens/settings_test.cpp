@@ -108,7 +108,8 @@ TEST_F(SettingsTest, TheAccountPagesNameTheFirstFaultOfTheirInput) {
       {CheckCard("张三", "11010519491331002X"), "您输入的身份证号不正确"},
       {CheckCard("阿依古丽·买买提", "11010519491231002x"), {}},
       {CheckCard("张三", "11010549123100"), {}},
-      {CheckCard("张三", "110105491231002"), "您输入的身份证号不正确"},
+      {CheckCard("张三", "110105491231002"), {}},
+      {CheckCard("张三", "1101054912310021"), "您输入的身份证号不正确"},
       {CheckCard("张三", "110105194912310021"), {}},
   };
   for (size_t row = 0; row < std::size(cases); ++row) EXPECT_EQ(cases[row].first, cases[row].second) << "row " << row;

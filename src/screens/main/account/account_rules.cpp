@@ -11,11 +11,11 @@ constexpr std::string_view kUsername = "^[a-zA-Z0-9_]{6,16}$";
 // "=-_" is a range: it lets @ [ \ ] ^ through, and no hyphen.
 constexpr std::string_view kPassword = "^[A-Za-z0-9+=-_.,<>?]{6,16}$";
 constexpr std::string_view kLegalName = R"(^[\u4E00-\u9FA5\uf900-\ufa2d·s]{2,20}$)";
-// Eighteen characters with the century and a check character, or the older form without the century, which reads
-// fourteen digits in all: a fifteen-digit number is refused.
+// Eighteen characters with the century and a check character, or the older fifteen digits without the century. The
+// older form is also taken one digit short, as it always was; the service has the last word.
 constexpr std::string_view kCardNumber =
     R"(^[1-9]\d{5}(18|19|([23]\d))\d{2}((0[1-9])|(10|11|12))(([0-2][1-9])|10|20|30|31)\d{3}[0-9Xx]$|)"
-    R"(^[1-9]\d{5}\d{2}((0[1-9])|(10|11|12))(([0-2][1-9])|10|20|30|31)\d{2}$)";
+    R"(^[1-9]\d{5}\d{2}((0[1-9])|(10|11|12))(([0-2][1-9])|10|20|30|31)\d{2,3}$)";
 
 }  // namespace
 
