@@ -54,6 +54,9 @@ TEST_F(SettingsTest, TheAvatarStopsAtItsEndsAndAnyNameIsFilteredAndKept) {
   EXPECT_EQ(Player().AvatarIndex(), 0);
   for (int i = 0; i < 5; ++i) Play("tap Stepper/Right");
   EXPECT_EQ(Player().AvatarIndex(), 4);
+  Player().SetAvatarIndex(9);  // As a damaged save may hold: the first picture is shown, and no error logged.
+  Play("back\nwait 0.4\ntap Top/Avatar\nwait 0.4\ntap Stepper/Right");
+  EXPECT_EQ(Player().AvatarIndex(), 1);
 
   const std::string odd = "{0}🔥שלום" + std::string(150, 'W');
   Play("tap Paper/Name\ntype -bitch-" + odd + "\xff\nback\nrestart\nwait 6");

@@ -26,6 +26,8 @@ constexpr char kGuideKey[] = "Guide";
 constexpr char kDayEndKey[] = "TodayTime235959";
 constexpr char kOfflineKey[] = "OfflineTime";
 
+constexpr int kLastAvatar = 4;  // The avatar pictures are numbered 0 to this.
+
 constexpr int kStartCoins = 10000;
 constexpr int kStartDiamonds = 2080;
 constexpr int kSecondsPerMinute = 60;
@@ -115,7 +117,11 @@ bool PlayerModule::UseCurrencyByType(CurrencyType type, int num) {
 std::string PlayerModule::Name() const { return ReadSaved(kNameKey, LocalizedUtil::T("NAMECLICK_ONENABLE")); }
 void PlayerModule::SetName(const std::string& name) { WriteSaved(kNameKey, name); }
 
-int PlayerModule::AvatarIndex() const { return ReadSaved(kAvatarKey, 0); }
+// A saved number with no picture, as a damaged save may hold, shows the first one.
+int PlayerModule::AvatarIndex() const {
+  const int index = ReadSaved(kAvatarKey, 0);
+  return index >= 0 && index <= kLastAvatar ? index : 0;
+}
 void PlayerModule::SetAvatarIndex(int index) { WriteSaved(kAvatarKey, index); }
 
 int PlayerModule::FlagIndex() const { return ReadSaved(kFlagKey, 0); }
