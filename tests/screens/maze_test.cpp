@@ -184,7 +184,14 @@ TEST_F(MazeScenario, TheMerchantHagglesSellsOnceAndMovesOn) {
   Back();
   Tap("Offer0");
   EXPECT_FALSE(IsShown("ItemBuyDialog"));
-  EXPECT_EQ(Client::Ins()->Player->Diamond(), 5000 - Maze().GetMazeTravelData(15)->ShopItemAmounts[0].Price / 2);
+  const auto& offers = Maze().GetMazeTravelData(15)->ShopItemAmounts;
+  EXPECT_EQ(Client::Ins()->Player->Diamond(), 5000 - offers[0].Price / 2);
+  // Haggling past a tenth still takes a video, and leaves the price where it was.
+  for (int video = 2; video <= 6; ++video) {
+    Tap("Bottom/Discount");
+    EndVideos();
+  }
+  EXPECT_EQ(TextAt("Offer1/Tag/txtPrice"), std::to_string((offers[1].Price + 9) / 10));
   Back();
   EXPECT_TRUE(CellAt(pos).IsPass);
 }
