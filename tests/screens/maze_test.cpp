@@ -121,6 +121,7 @@ class MazeScenario : public ScenarioTest {
 
 TEST_F(MazeScenario, ThreeFloorsAreClearedAcrossARestartAndTomorrowBringsANewMaze) {
   Tap("23/Face");
+  EXPECT_THAT(TextAt("CommonTip"), HasSubstr("7"));
   Tap("25/Face");
   EXPECT_FALSE(IsShown("MazeBattleDialog") || IsShown("GetRewardDialog"));
 
@@ -140,6 +141,9 @@ TEST_F(MazeScenario, ThreeFloorsAreClearedAcrossARestartAndTomorrowBringsANewMaz
     Play("wait 2");
   }
   EXPECT_EQ(met.size(), 8u);
+  Tap("25/Face");
+  EXPECT_THAT(TextAt("CommonTip"), HasSubstr("tomorrow"));
+  EXPECT_FALSE(IsShown("GetRewardDialog"));
   EXPECT_GT(Client::Ins()->Player->Diamond(), 5000);
 
   Play(fmt::format("skip {}", kDay));
