@@ -155,6 +155,16 @@ TEST_F(MazeScenario, ThreeFloorsAreClearedAcrossARestartAndTomorrowBringsANewMaz
   EXPECT_TRUE(Maze().MyMazeTreasureDatas.empty());
 }
 
+TEST_F(MazeScenario, TheTimeLeftCountsDownOnceASecond) {
+  const std::string before = TextAt("Time");
+  ASSERT_TRUE(driver->RunUntil([&] { return TextAt("Time") != before; }, 1.1f));
+  const std::string written = TextAt("Time");
+  Play("wait 0.9");
+  EXPECT_EQ(TextAt("Time"), written);
+  Play("wait 0.2");
+  EXPECT_NE(TextAt("Time"), written);
+}
+
 TEST_F(MazeScenario, EnemiesKeepTheirWoundsAfterALoss) {
   const int pos = EnterFirst(MazeType::BattleNormal);
   StartFight();
