@@ -39,8 +39,8 @@ class MazeScenario : public ScenarioTest {
   }
   void Tap(const std::string& path) { Play("tap " + path + "\nwait 0.4"); }
   void Back() { Play("back\nwait 0.4"); }
-  void EndVideos() {
-    for (const auto& video : std::exchange(videos->Playing, {})) video.OnFinish(true);
+  void EndVideos(bool isWatched = true) {
+    for (const auto& video : std::exchange(videos->Playing, {})) video.OnFinish(isWatched);
     Play("wait 0.4");
   }
 
@@ -153,6 +153,19 @@ TEST_F(MazeScenario, ThreeFloorsAreClearedAcrossARestartAndTomorrowBringsANewMaz
   EXPECT_EQ(Maze().NowMazeInfo->MapData->ID, 7);
   EXPECT_THAT(TextAt("Wins"), HasSubstr("0/7"));
   EXPECT_TRUE(Maze().MyMazeTreasureDatas.empty());
+}
+
+TEST_F(MazeScenario, OnlyAWatchedVideoHealsEveryHero) {
+  const auto& heroes = Client::Ins()->Game->HeroInfos;
+  Maze().SetHeroHP(0.5f, heroes[0]->HeroInfoID);
+  Maze().SetHeroHP(MazeModule::kFallen, heroes[1]->HeroInfoID);
+  Tap("Buttons/Reborn");
+  EndVideos(false);
+  EXPECT_EQ(Maze().GetHeroHpRate(heroes[0]->HeroInfoID), 0.5f);
+  Tap("Buttons/Reborn");
+  EndVideos();
+  EXPECT_THAT(TextAt("CommonTip"), HasSubstr("full health"));
+  for (const HeroPtr& hero : heroes) EXPECT_EQ(Maze().GetHeroHpRate(hero->HeroInfoID), MazeModule::kUntouched);
 }
 
 TEST_F(MazeScenario, TheTimeLeftCountsDownOnceASecond) {
