@@ -168,6 +168,20 @@ TEST_F(MazeScenario, OnlyAWatchedVideoHealsEveryHero) {
   for (const HeroPtr& hero : heroes) EXPECT_EQ(Maze().GetHeroHpRate(hero->HeroInfoID), MazeModule::kUntouched);
 }
 
+TEST_F(MazeScenario, AChestGivesItsBetterRewardsForAWatchedVideo) {
+  const int coins = Client::Ins()->Player->Coin();
+  const int pos = EnterFirst(MazeType::Reward);
+  Tap("Super");
+  EndVideos(false);
+  EXPECT_TRUE(IsShown("MazeRewardDialog"));
+  Tap("Super");
+  EndVideos();
+  EXPECT_FALSE(IsShown("MazeRewardDialog"));
+  EXPECT_TRUE(IsShown("GetRewardDialog"));
+  EXPECT_TRUE(CellAt(pos).IsPass);
+  EXPECT_GT(Client::Ins()->Player->Coin(), coins);
+}
+
 TEST_F(MazeScenario, TheTimeLeftCountsDownOnceASecond) {
   const std::string before = TextAt("Time");
   ASSERT_TRUE(driver->RunUntil([&] { return TextAt("Time") != before; }, 1.1f));
