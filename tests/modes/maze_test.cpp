@@ -144,7 +144,8 @@ TEST_F(MazeBattleTest, HeroesBringTheirWoundsAndTreasuresAndTakeTheirHealthAway)
   Hero(0).health->Cure(plainHP);
   Hero(3).health->Death();
   Slay(Battle().EnemyTeam);
-  EXPECT_THAT(Healths(), AreNear({1, -1, 0, 0}));
+  // Healed back to full, the first keeps the wound it came with.
+  EXPECT_THAT(Healths(), AreNear({0.5f, -1, 0, 0}));
   EXPECT_EQ(BattleTeam::Load("MazeBattleTeam").Count(), 2);
   EXPECT_TRUE(cell.IsPass);
 }

@@ -39,8 +39,8 @@ class MazeScenario : public ScenarioTest {
   }
   void Tap(const std::string& path) { Play("tap " + path + "\nwait 0.4"); }
   void Back() { Play("back\nwait 0.4"); }
-  void EndVideos() {
-    for (const auto& video : std::exchange(videos->Playing, {})) video.OnFinish(true);
+  void EndVideos(bool isWatched = true) {
+    for (const auto& video : std::exchange(videos->Playing, {})) video.OnFinish(isWatched);
     Play("wait 0.4");
   }
 
@@ -121,6 +121,7 @@ class MazeScenario : public ScenarioTest {
 
 TEST_F(MazeScenario, ThreeFloorsAreClearedAcrossARestartAndTomorrowBringsANewMaze) {
   Tap("23/Face");
+  EXPECT_THAT(TextAt("CommonTip"), HasSubstr("7"));
   Tap("25/Face");
   EXPECT_FALSE(IsShown("MazeBattleDialog") || IsShown("GetRewardDialog"));
 
@@ -140,6 +141,9 @@ TEST_F(MazeScenario, ThreeFloorsAreClearedAcrossARestartAndTomorrowBringsANewMaz
     Play("wait 2");
   }
   EXPECT_EQ(met.size(), 8u);
+  Tap("25/Face");
+  EXPECT_THAT(TextAt("CommonTip"), HasSubstr("tomorrow"));
+  EXPECT_FALSE(IsShown("GetRewardDialog"));
   EXPECT_GT(Client::Ins()->Player->Diamond(), 5000);
 
   Play(fmt::format("skip {}", kDay));
@@ -149,6 +153,43 @@ TEST_F(MazeScenario, ThreeFloorsAreClearedAcrossARestartAndTomorrowBringsANewMaz
   EXPECT_EQ(Maze().NowMazeInfo->MapData->ID, 7);
   EXPECT_THAT(TextAt("Wins"), HasSubstr("0/7"));
   EXPECT_TRUE(Maze().MyMazeTreasureDatas.empty());
+}
+
+TEST_F(MazeScenario, OnlyAWatchedVideoHealsEveryHero) {
+  const auto& heroes = Client::Ins()->Game->HeroInfos;
+  Maze().SetHeroHP(0.5f, heroes[0]->HeroInfoID);
+  Maze().SetHeroHP(MazeModule::kFallen, heroes[1]->HeroInfoID);
+  Tap("Buttons/Reborn");
+  EndVideos(false);
+  EXPECT_EQ(Maze().GetHeroHpRate(heroes[0]->HeroInfoID), 0.5f);
+  Tap("Buttons/Reborn");
+  EndVideos();
+  EXPECT_THAT(TextAt("CommonTip"), HasSubstr("full health"));
+  for (const HeroPtr& hero : heroes) EXPECT_EQ(Maze().GetHeroHpRate(hero->HeroInfoID), MazeModule::kUntouched);
+}
+
+TEST_F(MazeScenario, AChestGivesItsBetterRewardsForAWatchedVideo) {
+  const int coins = Client::Ins()->Player->Coin();
+  const int pos = EnterFirst(MazeType::Reward);
+  Tap("Super");
+  EndVideos(false);
+  EXPECT_TRUE(IsShown("MazeRewardDialog"));
+  Tap("Super");
+  EndVideos();
+  EXPECT_FALSE(IsShown("MazeRewardDialog"));
+  EXPECT_TRUE(IsShown("GetRewardDialog"));
+  EXPECT_TRUE(CellAt(pos).IsPass);
+  EXPECT_GT(Client::Ins()->Player->Coin(), coins);
+}
+
+TEST_F(MazeScenario, TheTimeLeftCountsDownOnceASecond) {
+  const std::string before = TextAt("Time");
+  ASSERT_TRUE(driver->RunUntil([&] { return TextAt("Time") != before; }, 1.1f));
+  const std::string written = TextAt("Time");
+  Play("wait 0.9");
+  EXPECT_EQ(TextAt("Time"), written);
+  Play("wait 0.2");
+  EXPECT_NE(TextAt("Time"), written);
 }
 
 TEST_F(MazeScenario, EnemiesKeepTheirWoundsAfterALoss) {
@@ -184,7 +225,14 @@ TEST_F(MazeScenario, TheMerchantHagglesSellsOnceAndMovesOn) {
   Back();
   Tap("Offer0");
   EXPECT_FALSE(IsShown("ItemBuyDialog"));
-  EXPECT_EQ(Client::Ins()->Player->Diamond(), 5000 - Maze().GetMazeTravelData(15)->ShopItemAmounts[0].Price / 2);
+  const auto& offers = Maze().GetMazeTravelData(15)->ShopItemAmounts;
+  EXPECT_EQ(Client::Ins()->Player->Diamond(), 5000 - offers[0].Price / 2);
+  // Haggling past a tenth still takes a video, and leaves the price where it was.
+  for (int video = 2; video <= 6; ++video) {
+    Tap("Bottom/Discount");
+    EndVideos();
+  }
+  EXPECT_EQ(TextAt("Offer1/Tag/txtPrice"), std::to_string((offers[1].Price + 9) / 10));
   Back();
   EXPECT_TRUE(CellAt(pos).IsPass);
 }

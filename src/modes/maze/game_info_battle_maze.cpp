@@ -102,8 +102,9 @@ void GameInfoBattleMaze::SaveHeroHps() const {
   for (const Character* hero : MyTeam.Members()) {
     const bool isAlive = hero->health->IsAlive();
     if (!isAlive) Maze().MyTeam.RemoveMember(hero->HeroInfo);
-    const float health = isAlive ? std::min(hero->health->HPFraction(), 1.0f) : MazeModule::kFallen;
-    if (health != Maze().HealthOf(*hero->HeroInfo)) Maze().SetHeroHP(health, hero->HeroInfo->HeroInfoID);
+    const float health = isAlive ? std::clamp(hero->health->HPFraction(), 0.0f, 1.0f) : MazeModule::kFallen;
+    // A hero who ends at full health keeps what was stored: untouched stays untouched, and a healed wound stays.
+    if (health != 1) Maze().SetHeroHP(health, hero->HeroInfo->HeroInfoID);
   }
   Maze().SaveMyTeam();
 }

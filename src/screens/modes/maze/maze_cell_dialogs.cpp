@@ -164,7 +164,6 @@ void MazeTravelItem::Buy(int askedPrice) {
 
 void MazeTravelDialog::Bind(Binder& bind) {
   bind.Field("MazeTravelItems", mazeTravelItems);
-  bind.Field("goHaggle", goHaggle);
   bind.Action("BtnGetDiscount", &MazeTravelDialog::BtnGetDiscount);
 }
 
@@ -182,7 +181,6 @@ void MazeTravelDialog::BtnGetDiscount() {
     if (!IsWaiting(cell)) return;
     const float discount = cell->AddDiscount();
     for (MazeTravelItem* item : mazeTravelItems) item->RefreshData();
-    goHaggle->SetActive(!cell->IsMaxDiscount());
     ShowTip("UI_MAZETRAVELDIALOG_BTNGETDISCOUNT", discount);
   }));
 }

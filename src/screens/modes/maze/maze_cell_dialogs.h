@@ -113,7 +113,6 @@ class MazeTravelDialog : public MazeCellDialog<MazeTravelDialog, BusinessManMaze
   void BtnGetDiscount();
 
   std::vector<Handle<MazeTravelItem>> mazeTravelItems;
-  Handle<SceneObject> goHaggle;
   VideoRequest video;
 };
 

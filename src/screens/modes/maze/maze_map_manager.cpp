@@ -16,10 +16,13 @@ constexpr float kTileThickness = 46;
 // Hexagons interlock: their columns stand closer than their width.
 constexpr float kColumnPitch = 0.75f;
 constexpr int kMiddleColumn = 1;
+constexpr std::string_view kKindNames[] = {"Empty",  "Boss", "BattleNormal", "BattlePro",   "Spa",
+                                           "Reward", "Shop", "BusinessMan",  "RandomEvent", "End"};
 
 }  // namespace
 
 void MazeMapItem::Bind(Binder& bind) {
+  bind.Field("txtName", txtName);
   bind.Field("goNormal", goNormal);
   bind.Field("goCanShow", goCanShow);
   bind.Field("goShow", goShow);
@@ -41,6 +44,8 @@ void MazeMapItem::Refresh() {
   const bool isOpened = cell.IsClicked;
   const bool isPassed = cell.IsPass;
   const bool isVisible = cell.IsShow();
+  txtName->SetText(kKindNames[static_cast<size_t>(cell.Type)]);
+  txtName->Object().SetActive(false);
   goCanShow->SetActive(isVisible && !isOpened);
   goShow->SetActive(isOpened);
   goNormal->SetActive(!isVisible && !isOpened);

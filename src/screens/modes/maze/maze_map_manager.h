@@ -28,6 +28,7 @@ class MazeMapItem : public Component {
   // The first tap opens the cell, and the next enters it.
   void OnPointerClick();
 
+  Handle<Text> txtName;  // The kind of cell, for a developer's eyes only: it is never shown.
   Handle<SceneObject> goNormal, goCanShow, goShow, goPassed, goHard;
   Handle<Image> imgIcon;
   Handle<UIShowHero> character;
