@@ -89,6 +89,23 @@ TEST_F(HeroScreensTest, EveryHeroCanBeReadAboutInFull) {
   }
 }
 
+TEST_F(HeroScreensTest, ATalentOfTwoKindsOfBonusKeepsThemApart) {
+  const HeroList book = Heroes().BookSortHeros();
+  const auto both = std::ranges::find_if(book, [](const HeroPtr& hero) {
+    return !hero->PassiveAttr.ToString().empty() && !hero->PassiveExtraAttr.ToString().empty();
+  });
+  ASSERT_NE(both, book.end());
+  Tap({"MenuButton (1)", "Tabs/Book", fmt::format("Scroller_CellGroupPrefab/{}", both - book.begin()),
+       "Buttons/Passive"});
+
+  const std::string bonus = (*both)->PassiveAttr.ToString();
+  const std::string extra = (*both)->PassiveExtraAttr.ToString();
+  const std::string shown = TextAt("txtPassiveSkill");
+  EXPECT_THAT(shown, HasSubstr(bonus));
+  EXPECT_THAT(shown, HasSubstr(extra));
+  EXPECT_THAT(shown, testing::Not(HasSubstr(bonus + extra)));
+}
+
 TEST_F(HeroScreensTest, LevellingChargesItsPriceAndIsSaved) {
   OpenBoard();
   const HeroUpLevelData price = *Heroes().HeroUpLevelDatas[1];
