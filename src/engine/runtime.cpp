@@ -74,7 +74,6 @@ void Runtime::Step(double seconds) {
   while (Time::TakeFixedStep()) {
     world.FixedStep();
     Trigger::Step();
-    Routines::ResumeAfterFixedStep();
   }
 
   world.Update();

@@ -2,8 +2,21 @@
 
 #include "drive/objects.h"
 #include "engine/core/strings.h"
+#include "engine/ui/text.h"
 
 namespace Drive {
+namespace {
+
+// The texts shown on and below an object, between spaces.
+std::string TextOf(Engine::SceneObject& object) {
+  std::string all;
+  for (const Engine::Text* text : object.GetComponentsInChildren<Engine::Text>()) {
+    if (text->IsRunning() && !text->Value().empty()) all += (all.empty() ? "" : " ") + text->Value();
+  }
+  return all;
+}
+
+}  // namespace
 
 ScenarioTest::ScenarioTest() {
   runtime.reset();

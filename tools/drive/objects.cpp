@@ -79,14 +79,6 @@ Vec2 FindTapPoint(std::string_view tail) {
   throw std::runtime_error(cover ? "it is covered by " + PathOf(*cover) : "nothing takes a tap there");
 }
 
-std::string TextOf(SceneObject& object) {
-  std::string all;
-  for (const Text* text : object.GetComponentsInChildren<Text>()) {
-    if (text->IsRunning() && !text->Value().empty()) all += (all.empty() ? "" : " ") + text->Value();
-  }
-  return all;
-}
-
 std::string Describe(SceneObject& object) {
   const Rect box = ScreenRectOf(object);
   const float top = Runtime::Get().ScreenSize().y - box.Max().y;

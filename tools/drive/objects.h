@@ -20,9 +20,6 @@ std::vector<Engine::SceneObject*> FindAll(std::string_view tail);
 // Where a tap reaches the first of those that is not covered. Throws, saying why, when there is none.
 Engine::Vec2 FindTapPoint(std::string_view tail);
 
-// The texts shown on and below an object, between spaces.
-std::string TextOf(Engine::SceneObject& object);
-
 // Its path, its rectangle in a screenshot, and its text.
 std::string Describe(Engine::SceneObject& object);
 

@@ -13,7 +13,6 @@ class CharacterAi : public CharacterCom {
 
   void StartSerachTarget();
   void StopSerachTarget() { autoFindAttackTarget = false; }
-  bool IsSearching() const { return autoFindAttackTarget; }
   // Walks to that figure instead of searching, if it is in the fight.
   void SetMoveTarget(Character* target);
   // Drops the target and the search, for a figure that is put somewhere by hand.

@@ -1,6 +1,8 @@
 #include "engine/time/ease.h"
 
-#include "engine/assets/binder.h"
+#include <cmath>
+
+#include "engine/core/math.h"
 
 namespace Engine {
 
@@ -26,11 +28,6 @@ float Eased(Ease ease, float t) {
       return 1 - Eased(Ease::InBack, left);
   }
   return t;
-}
-
-void Parse(std::string_view text, Ease& ease) {
-  ease = static_cast<Ease>(Binder::IndexOf(
-      text, {"Linear", "InQuad", "OutQuad", "InOutQuad", "OutCubic", "InOutSine", "InBack", "OutBack"}));
 }
 
 }  // namespace Engine

@@ -1,16 +1,11 @@
 // The ways in which a tween can gather and lose speed.
 #pragma once
 
-#include <string_view>
-
 namespace Engine {
 
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InBack, OutBack };
 
 // Takes 0 to 0 and 1 to 1; the two Back eases overshoot on the way.
 float Eased(Ease ease, float t);
-
-// By name, for templates.
-void Parse(std::string_view text, Ease& ease);
 
 }  // namespace Engine

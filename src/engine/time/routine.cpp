@@ -104,7 +104,6 @@ Routine Delayed(float gameSeconds, std::function<void()> action) {
 Wait Seconds(float gameSeconds) { return {Wait::Kind::GameTime, Time::Now() + gameSeconds}; }
 Wait RealSeconds(float seconds) { return {Wait::Kind::RealTime, Time::Real() + seconds}; }
 Wait NextFrame() { return RealSeconds(0); }
-Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
 Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 
 Routine::promise_type::Resumption Routine::promise_type::await_transform(Wait&& next) {
@@ -153,10 +152,6 @@ void StopStartedBy(const Tracked& starter) {
 
 void ResumeAfterUpdate() {
   ResumeWhere([](RoutineTask& task) { return task.IsDueAfterUpdate(); });
-}
-
-void ResumeAfterFixedStep() {
-  ResumeWhere([](RoutineTask& task) { return task.wait.kind == Wait::Kind::FixedStep; });
 }
 
 void ResumeAtEndOfFrame() {

@@ -26,7 +26,7 @@ struct RoutineTask;
 
 // What a routine can wait for. Made by the functions below.
 struct Wait {
-  enum class Kind { GameTime, RealTime, Condition, FixedStep, EndOfFrame };
+  enum class Kind { GameTime, RealTime, Condition, EndOfFrame };
   Kind kind = Kind::GameTime;
   double deadline = 0;
   std::function<bool()> condition;
@@ -44,7 +44,6 @@ Wait Until(Condition condition) {
   return {Wait::Kind::Condition, 0, condition};
 }
 
-Wait NextFixedStep();
 Wait EndOfFrame();
 
 class [[nodiscard]] Routine {
@@ -121,7 +120,6 @@ RunningRoutine StartBound(Routine routine, const SceneObject& object, const Trac
 void StopStartedBy(const Tracked& starter);
 
 void ResumeAfterUpdate();
-void ResumeAfterFixedStep();
 void ResumeAtEndOfFrame();
 
 // Frees the routines that have ended or lost their object.

@@ -26,12 +26,6 @@ void Dropdown::OnDisable() {
   CloseList();
 }
 
-void Dropdown::SetOptions(std::vector<std::string> newOptions) {
-  options = std::move(newOptions);
-  CloseList();
-  SetValue(value);
-}
-
 void Dropdown::SetValue(int index) {
   value = std::max(0, std::min(index, static_cast<int>(options.size()) - 1));
   label->SetText(options.empty() ? std::string_view() : options[value]);

@@ -17,7 +17,6 @@ class Dropdown : public Button {
   void Bind(Binder& bind) override;
   void Click() override;
 
-  void SetOptions(std::vector<std::string> newOptions);
   int Value() const { return value; }
   // Only the player's choice of another option raises OnChanged.
   void SetValue(int index);

@@ -28,13 +28,6 @@ float Stretched(float pull) { return pull * kMostStretch / (std::abs(pull) + 2 *
 
 void ScrollView::BindDirection(Binder& bind) { bind.Choice("direction", axis, {"horizontal", "vertical"}); }
 
-void ScrollView::Bind(Binder& bind) {
-  BindDirection(bind);
-  if (bind.Optional("content", content)) return;
-  if (Object().ChildCount() == 0) bind.Element().Fail("needs a child to scroll");
-  content = Object().Child(0);
-}
-
 void ScrollView::OnDisable() {
   drag.reset();
   SetOffset(offset);
@@ -114,7 +107,5 @@ void ScrollView::Coast(float seconds) {
     velocity = std::abs(velocity) < kRestSpeed ? 0 : velocity * Decay(kFrictionRate, seconds);
   }
 }
-
-const ComponentType<ScrollView> kScrollView("ScrollView");
 
 }  // namespace Engine

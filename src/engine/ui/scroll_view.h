@@ -1,4 +1,4 @@
-// A window onto content that is longer than it, moved by dragging, flinging and the wheel.
+// A window onto content that is longer than it, moved by dragging, flinging and the wheel. `GridList` fills it.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,6 @@ namespace Engine {
 
 class ScrollView : public CanvasElement, public DragHandler {
  public:
-  void Bind(Binder& bind) override;
   void Arrange() override;
   bool ClipsChildren() const override { return true; }
 

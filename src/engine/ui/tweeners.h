@@ -16,7 +16,6 @@ class Tweener : public Component {
 
   // Starts over.
   void Play();
-  bool IsPlaying() const { return IsRunning() && !isFinished; }
 
  protected:
   Tweener(Vec3 start, Vec3 end) : from(start), to(end) {}

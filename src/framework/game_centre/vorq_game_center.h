@@ -28,8 +28,6 @@ struct ApiReply {
   std::optional<std::string> NetError;  // no answer in time, or an error status
   std::optional<std::string> ApiError;  // the service's refusal, which may be empty, or a malformed answer
   JToken Payload;
-
-  bool Succeeded() const { return !NetError && !ApiError; }
 };
 
 struct VorqGameCenter {
