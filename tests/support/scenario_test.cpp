@@ -5,9 +5,7 @@
 #include "engine/ui/text.h"
 
 namespace Drive {
-namespace {
 
-// The texts shown on and below an object, between spaces.
 std::string TextOf(Engine::SceneObject& object) {
   std::string all;
   for (const Engine::Text* text : object.GetComponentsInChildren<Engine::Text>()) {
@@ -15,8 +13,6 @@ std::string TextOf(Engine::SceneObject& object) {
   }
   return all;
 }
-
-}  // namespace
 
 ScenarioTest::ScenarioTest() {
   runtime.reset();

@@ -12,6 +12,9 @@
 
 namespace Drive {
 
+// The texts shown on and below an object, between spaces.
+std::string TextOf(Engine::SceneObject& object);
+
 class ScenarioTest : public Engine::EngineTest {
  protected:
   ScenarioTest();
