@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -20,6 +21,8 @@ constexpr int kVoices = 24;
 constexpr Uint64 kShortestRepeatMs = 40;
 constexpr int kFadeInMs = 400;
 constexpr int kFadeOutMs = 250;
+// The music's volume moves this fast, from silent to full, so that muting it makes no click.
+constexpr float kVolumeRampMs = 120;
 
 SDL_RWops* Stream(const AudioClip& clip) {
   return SDL_RWFromConstMem(clip.Bytes.data(), static_cast<int>(clip.Bytes.size()));
@@ -55,12 +58,13 @@ class Speakers : public AudioDevice {
   void PlayLoop(const Asset<AudioClip>& clip) override {
     nextClip = clip;
     isSwitching = true;
-    if (Mix_PausedMusic()) Mix_HaltMusic();  // Paused music is silent already.
+    if (Mix_PausedMusic() || heardVolume == 0) Mix_HaltMusic();  // It is silent already.
     if (!Mix_PlayingMusic()) return Poll();
     if (Mix_FadingMusic() != MIX_FADING_OUT) Mix_FadeOutMusic(kFadeOutMs);
   }
 
   void Poll() override {
+    RampLoopVolume();
     if (!isSwitching || Mix_PlayingMusic()) return;
     isSwitching = false;
     music.reset();
@@ -70,11 +74,21 @@ class Speakers : public AudioDevice {
     if (music) Mix_FadeInMusic(music.get(), kForever, kFadeInMs);
   }
 
-  void SetLoopVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
+  void SetLoopVolume(float volume) override { loopVolume = volume; }
 
   void SetPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
 
  private:
+  void RampLoopVolume() {
+    const Uint64 now = SDL_GetTicks64();
+    const float step = static_cast<float>(now - lastPoll) / kVolumeRampMs;
+    lastPoll = now;
+    if (heardVolume == loopVolume) return;
+    heardVolume =
+        heardVolume < loopVolume ? std::min(loopVolume, heardVolume + step) : std::max(loopVolume, heardVolume - step);
+    Mix_VolumeMusic(MixerVolume(heardVolume));
+  }
+
   struct Effect {
     Owned<Mix_Chunk, Mix_FreeChunk> samples;
     Uint64 notBefore = 0;
@@ -91,6 +105,9 @@ class Speakers : public AudioDevice {
   Owned<Mix_Music, Mix_FreeMusic> music;
   Asset<AudioClip> nextClip;  // What follows the fade; null for silence.
   bool isSwitching = false;
+  float loopVolume = 1;   // As asked for.
+  float heardVolume = 1;  // On its way there.
+  Uint64 lastPoll = 0;
 };
 
 }  // namespace

@@ -45,29 +45,50 @@ void Play(AudioDevice& speakers, std::chrono::milliseconds length) {
   }
 }
 
-TEST(SpeakersTest, ANewLoopFollowsTheOldOneWithoutAClick) {
-  const Asset<AudioClip> town = Clip("bg"), arena = Clip("pvp");
-  const auto file = std::filesystem::temp_directory_path() / "emberline-speakers-test.raw";
-  const std::vector<int16_t> samples = Record(file, [&](AudioDevice& speakers) {
-    speakers.PlayLoop(town);
-    Play(speakers, std::chrono::milliseconds(100));
-    speakers.PlayLoop(arena);
-    Play(speakers, std::chrono::milliseconds(300));
-  });
-  std::filesystem::remove(file);
-
-  // The first silence after the town's music has begun is where one loop hands over to the other.
+// The level just before the first silence after the music has begun. A loop cut off mid-wave ends at the level of
+// the music, about 0.05.
+double LevelBeforeFirstSilence(const std::vector<int16_t>& samples) {
   constexpr size_t kQuiet = 256, kBefore = 2048;
   size_t start = 0;
   while (start < samples.size() && samples[start] == 0) ++start;
   size_t zeros = 0, gap = start;
   for (; gap < samples.size() && zeros < kQuiet; ++gap) zeros = samples[gap] == 0 ? zeros + 1 : 0;
-  ASSERT_LT(gap, samples.size()) << "no hand-over was heard";
-  ASSERT_GT(gap - kQuiet, start + kBefore);
+  if (gap == samples.size() || gap < start + kQuiet + kBefore) return 1;
   double energy = 0;
   for (size_t i = gap - kQuiet - kBefore; i < gap - kQuiet; ++i) energy += std::pow(samples[i] / 32768.0, 2);
-  // A loop cut off mid-wave ends at the level of the music, about 0.05.
-  EXPECT_LT(std::sqrt(energy / kBefore), 0.01);
+  return std::sqrt(energy / kBefore);
+}
+
+class SpeakersTest : public testing::Test {
+ protected:
+  std::vector<int16_t> Record(auto play) {
+    const auto file = std::filesystem::temp_directory_path() / "emberline-speakers-test.raw";
+    std::vector<int16_t> samples = Engine::Record(file, play);
+    std::filesystem::remove(file);
+    return samples;
+  }
+
+  const Asset<AudioClip> town = Clip("bg"), arena = Clip("pvp");
+};
+
+TEST_F(SpeakersTest, ANewLoopFollowsTheOldOneWithoutAClick) {
+  const std::vector<int16_t> samples = Record([&](AudioDevice& speakers) {
+    speakers.PlayLoop(town);
+    Play(speakers, std::chrono::milliseconds(100));
+    speakers.PlayLoop(arena);
+    Play(speakers, std::chrono::milliseconds(300));
+  });
+  EXPECT_LT(LevelBeforeFirstSilence(samples), 0.01);
+}
+
+TEST_F(SpeakersTest, MutingTheMusicMakesNoClick) {
+  const std::vector<int16_t> samples = Record([&](AudioDevice& speakers) {
+    speakers.PlayLoop(town);
+    Play(speakers, std::chrono::milliseconds(100));
+    speakers.SetLoopVolume(0);
+    Play(speakers, std::chrono::milliseconds(300));
+  });
+  EXPECT_LT(LevelBeforeFirstSilence(samples), 0.01);
 }
 
 }  // namespace
