@@ -70,6 +70,7 @@ void Runtime::Step(double seconds) {
   // A pinned clock may be stepped faster than any server can answer, so it waits for the network.
   WebRequest::Poll(options.UnixTime ? kFrameMilliseconds : 0);
   Input::Dispatch();
+  AudioDevice::Get().Poll();
 
   while (Time::TakeFixedStep()) {
     world.FixedStep();

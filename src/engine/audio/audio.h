@@ -27,8 +27,10 @@ class AudioDevice {
 
   // Volumes run from 0 to 1.
   virtual void PlayOnce(const Asset<AudioClip>& /*clip*/, float /*volume*/) {}
-  // Replaces the loop that is playing; null only stops it.
+  // Replaces the loop that is playing; null only stops it. The old loop may fade out first.
   virtual void PlayLoop(const Asset<AudioClip>& /*clip*/) {}
+  // Once a frame: what waits on the sound card, such as the loop that follows a fade.
+  virtual void Poll() {}
   virtual void SetLoopVolume(float /*volume*/) {}
   virtual void SetPaused(bool /*paused*/) {}
 };

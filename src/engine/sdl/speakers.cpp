@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/sdl/owned.h"
@@ -17,6 +19,10 @@ constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 24;
 // A clip started again sooner than this would only be the same sound louder: six blows in one frame are heard as one.
 constexpr Uint64 kShortestRepeatMs = 40;
+constexpr int kFadeInMs = 400;
+constexpr int kFadeOutMs = 250;
+// The music's volume moves this fast, from silent to full, so that muting it makes no click.
+constexpr float kVolumeRampMs = 120;
 
 SDL_RWops* Stream(const AudioClip& clip) {
   return SDL_RWFromConstMem(clip.Bytes.data(), static_cast<int>(clip.Bytes.size()));
@@ -48,20 +54,41 @@ class Speakers : public AudioDevice {
     Mix_PlayChannel(voice, effect.samples.get(), 0);
   }
 
+  // A loop cut off mid-wave clicks, so the old one fades out and the new one starts once it is silent.
   void PlayLoop(const Asset<AudioClip>& clip) override {
+    nextClip = clip;
+    isSwitching = true;
+    if (Mix_PausedMusic() || heardVolume == 0) Mix_HaltMusic();  // It is silent already.
+    if (!Mix_PlayingMusic()) return Poll();
+    if (Mix_FadingMusic() != MIX_FADING_OUT) Mix_FadeOutMusic(kFadeOutMs);
+  }
+
+  void Poll() override {
+    RampLoopVolume();
+    if (!isSwitching || Mix_PlayingMusic()) return;
+    isSwitching = false;
     music.reset();
-    musicClip = clip;
-    if (clip) music.reset(Checked(Mix_LoadMUS_RW(Stream(*clip), SDL_TRUE), *clip));
+    musicClip = std::exchange(nextClip, nullptr);
+    if (musicClip) music.reset(Checked(Mix_LoadMUS_RW(Stream(*musicClip), SDL_TRUE), *musicClip));
     constexpr int kForever = -1;
-    constexpr int kFadeInMs = 400;
     if (music) Mix_FadeInMusic(music.get(), kForever, kFadeInMs);
   }
 
-  void SetLoopVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
+  void SetLoopVolume(float volume) override { loopVolume = volume; }
 
   void SetPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
 
  private:
+  void RampLoopVolume() {
+    const Uint64 now = SDL_GetTicks64();
+    const float step = static_cast<float>(now - lastPoll) / kVolumeRampMs;
+    lastPoll = now;
+    if (heardVolume == loopVolume) return;
+    heardVolume =
+        heardVolume < loopVolume ? std::min(loopVolume, heardVolume + step) : std::max(loopVolume, heardVolume - step);
+    Mix_VolumeMusic(MixerVolume(heardVolume));
+  }
+
   struct Effect {
     Owned<Mix_Chunk, Mix_FreeChunk> samples;
     Uint64 notBefore = 0;
@@ -76,6 +103,11 @@ class Speakers : public AudioDevice {
   std::map<Asset<AudioClip>, Effect> effects;
   Asset<AudioClip> musicClip;  // The music is unpacked from its bytes as it plays.
   Owned<Mix_Music, Mix_FreeMusic> music;
+  Asset<AudioClip> nextClip;  // What follows the fade; null for silence.
+  bool isSwitching = false;
+  float loopVolume = 1;   // As asked for.
+  float heardVolume = 1;  // On its way there.
+  Uint64 lastPoll = 0;
 };
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include "engine/sdl/speakers.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+Asset<AudioClip> Clip(const std::string& name) {
+  std::ifstream file(TestContentDir() / "resources/Audio" / (name + ".ogg"), std::ios::binary);
+  return AudioClip::Decode({"Audio/" + name, {std::istreambuf_iterator<char>(file), {}}});
+}
+
+// SDL's disk driver writes what the card would play to a file, here as fast as it can.
+std::vector<int16_t> Record(const std::filesystem::path& file, auto play) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  play(*OpenSpeakers());
+  for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"}) unsetenv(name);
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
+  return samples;
+}
+
+void Play(AudioDevice& speakers, std::chrono::milliseconds length) {
+  for (const auto end = std::chrono::steady_clock::now() + length; std::chrono::steady_clock::now() < end;) {
+    speakers.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+// The level just before the first silence after the music has begun. A loop cut off mid-wave ends at the level of
+// the music, about 0.05.
+double LevelBeforeFirstSilence(const std::vector<int16_t>& samples) {
+  constexpr size_t kQuiet = 256, kBefore = 2048;
+  size_t start = 0;
+  while (start < samples.size() && samples[start] == 0) ++start;
+  size_t zeros = 0, gap = start;
+  for (; gap < samples.size() && zeros < kQuiet; ++gap) zeros = samples[gap] == 0 ? zeros + 1 : 0;
+  if (gap == samples.size() || gap < start + kQuiet + kBefore) return 1;
+  double energy = 0;
+  for (size_t i = gap - kQuiet - kBefore; i < gap - kQuiet; ++i) energy += std::pow(samples[i] / 32768.0, 2);
+  return std::sqrt(energy / kBefore);
+}
+
+class SpeakersTest : public testing::Test {
+ protected:
+  std::vector<int16_t> Record(auto play) {
+    const auto file = std::filesystem::temp_directory_path() / "emberline-speakers-test.raw";
+    std::vector<int16_t> samples = Engine::Record(file, play);
+    std::filesystem::remove(file);
+    return samples;
+  }
+
+  const Asset<AudioClip> town = Clip("bg"), arena = Clip("pvp");
+};
+
+TEST_F(SpeakersTest, ANewLoopFollowsTheOldOneWithoutAClick) {
+  const std::vector<int16_t> samples = Record([&](AudioDevice& speakers) {
+    speakers.PlayLoop(town);
+    Play(speakers, std::chrono::milliseconds(100));
+    speakers.PlayLoop(arena);
+    Play(speakers, std::chrono::milliseconds(300));
+  });
+  EXPECT_LT(LevelBeforeFirstSilence(samples), 0.01);
+}
+
+TEST_F(SpeakersTest, MutingTheMusicMakesNoClick) {
+  const std::vector<int16_t> samples = Record([&](AudioDevice& speakers) {
+    speakers.PlayLoop(town);
+    Play(speakers, std::chrono::milliseconds(100));
+    speakers.SetLoopVolume(0);
+    Play(speakers, std::chrono::milliseconds(300));
+  });
+  EXPECT_LT(LevelBeforeFirstSilence(samples), 0.01);
+}
+
+}  // namespace
+}  // namespace Engine
