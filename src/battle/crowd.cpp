@@ -2,6 +2,10 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "battle/figures/character_health.h"
 #include "battle/game_info_base.h"
 #include "client/heroes/hero_info.h"
@@ -31,6 +35,8 @@ constexpr float kTopSpeed = 3.5f;
 constexpr float kLongestStep = 1.0f / 30;  // Longer ones would make the crowd shiver.
 constexpr float kGoldenAngle = 2.39996f;
 constexpr int kOrdersPerFigure = 10;  // Room for its aura and its effects.
+constexpr size_t kFewForCells = 64;   // Below this, comparing every pair is quicker than sorting them into cells.
+constexpr float kFarthestCell = 1e6f;
 
 bool IsBoss(const Character& figure) { return figure.HeroInfo->Data->ProfessionType == ProfessionType::Boss; }
 
@@ -77,22 +83,75 @@ void Crowd::Spread(const GameInfoBase& battle, float seconds) {
 }
 
 void Crowd::PushApart() {
-  for (size_t i = 0; i < members.size(); ++i) {
+  // A crowd on one spot asks for every step, each pair of times; they are worked out once.
+  for (size_t j = steps.size(); j < members.size(); ++j)
+    steps.push_back({std::cos(kGoldenAngle * j), std::sin(kGoldenAngle * j)});
+  const auto shoveApart = [this](size_t i, size_t j) {
     Member& a = members[i];
-    for (size_t j = i + 1; j < members.size(); ++j) {
-      Member& b = members[j];
-      const Vec2 apart = b.place - a.place;
-      const bool areFoes = a.side != b.side;
-      const float reach = (a.radius + b.radius) * (areFoes ? kFoeReach : 1);
-      if (SquaredLength(apart) >= reach * reach) continue;
-      const float distance = Length(apart);
-      const Vec2 away = distance > 0 ? apart / distance
-                                     : Vec2{std::cos(kGoldenAngle * j) + b.side - a.side, std::sin(kGoldenAngle * j)};
-      const Vec2 shove = away * (reach - distance) * (areFoes ? kFoeShove : Vec2{1});
-      a.push -= shove * b.radius;
-      b.push += shove * a.radius;
+    Member& b = members[j];
+    const Vec2 apart = b.place - a.place;
+    const bool areFoes = a.side != b.side;
+    const float reach = (a.radius + b.radius) * (areFoes ? kFoeReach : 1);
+    if (SquaredLength(apart) >= reach * reach) return;
+    const float distance = Length(apart);
+    const Vec2 away = distance > 0 ? apart / distance : Vec2{steps[j].x + b.side - a.side, steps[j].y};
+    const Vec2 shove = away * (reach - distance) * (areFoes ? kFoeShove : Vec2{1});
+    a.push -= shove * b.radius;
+    b.push += shove * a.radius;
+  };
+
+  if (!SortIntoCells()) {
+    for (size_t i = 0; i < members.size(); ++i) {
+      for (size_t j = i + 1; j < members.size(); ++j) shoveApart(i, j);
+    }
+    return;
+  }
+  // Only the neighbouring cells can hold someone within reach. They are visited in the same order as a walk over
+  // every pair would take, so that the pushes add up exactly as they would then.
+  using Run = std::pair<const CellEntry*, const CellEntry*>;
+  for (size_t i = 0; i < members.size(); ++i) {
+    const glm::ivec2 home = cellOf[i];
+    std::array<Run, 9> runs;
+    size_t runCount = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const glm::ivec2 cell = home + glm::ivec2{dx, dy};
+        const auto begin = std::lower_bound(cells.begin(), cells.end(), CellEntry{cell, static_cast<uint32_t>(i + 1)});
+        const auto end = std::upper_bound(begin, cells.end(), CellEntry{cell, UINT32_MAX});
+        if (begin != end)
+          runs[runCount++] = {cells.data() + (begin - cells.begin()), cells.data() + (end - cells.begin())};
+      }
+    }
+    while (true) {
+      Run* next = nullptr;
+      for (size_t r = 0; r < runCount; ++r) {
+        if (runs[r].first != runs[r].second && (!next || runs[r].first->index < next->first->index)) next = &runs[r];
+      }
+      if (!next) break;
+      shoveApart(i, next->first->index);
+      ++next->first;
     }
   }
+}
+
+// Cells as wide as the longest reach, unless the crowd is small or has strayed out of any sensible range.
+bool Crowd::SortIntoCells() {
+  if (members.size() < kFewForCells) return false;
+  float widest = 0;
+  for (const Member& member : members) widest = std::max(widest, member.radius);
+  // A little wider than needed, so that rounding never parts two figures that touch.
+  const float width = 2 * widest * kFoeReach * 1.01f;
+  if (!(width > 0)) return false;
+  cells.clear();
+  cellOf.clear();
+  for (const Member& member : members) {
+    const Vec2 at = glm::floor(member.place / width);
+    if (!(std::abs(at.x) < kFarthestCell && std::abs(at.y) < kFarthestCell)) return false;
+    cellOf.emplace_back(at);
+    cells.push_back({cellOf.back(), static_cast<uint32_t>(cells.size())});
+  }
+  std::sort(cells.begin(), cells.end());
+  return true;
 }
 
 void Crowd::Sort(const GameInfoBase& battle) {

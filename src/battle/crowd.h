@@ -2,6 +2,8 @@
 // nothing that it does changes the outcome of a fight.
 #pragma once
 
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "battle/figures/character.h"
@@ -39,11 +41,23 @@ class Crowd {
     Vec2 push{0};
   };
 
+  struct CellEntry {
+    glm::ivec2 cell;
+    uint32_t index;
+    bool operator<(const CellEntry& other) const {
+      return std::tie(cell.y, cell.x, index) < std::tie(other.cell.y, other.cell.x, other.index);
+    }
+  };
+
   void PushApart();
+  bool SortIntoCells();
 
   // Kept between frames for their memory.
   std::vector<Member> members;
   std::vector<std::pair<float, Character*>> depths;
+  std::vector<CellEntry> cells;  // By cell, and within one by the index in `members`.
+  std::vector<glm::ivec2> cellOf;
+  std::vector<Vec2> steps;  // The directions in which the j-th figure steps off a spot that it shares.
 };
 
 }  // namespace Game

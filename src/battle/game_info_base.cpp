@@ -50,6 +50,15 @@ void GameInfoBase::Enlist(const HeroList& records, GameTeam& team, void (GameInf
   }
 }
 
+// Each figure remembers its last known place, which holds until the field is sorted or changes.
+std::size_t GameInfoBase::FieldOrder(const Character& figure) const {
+  const std::size_t known = figure.FieldOrder;
+  if (known < AllCharacters.size() && AllCharacters[known] == &figure) return known;
+  for (std::size_t i = 0; i < AllCharacters.size(); ++i) AllCharacters[i]->FieldOrder = i;
+  const std::size_t found = figure.FieldOrder;
+  return found < AllCharacters.size() && AllCharacters[found] == &figure ? found : AllCharacters.size();
+}
+
 void GameInfoBase::Dismiss(GameTeam& team) {
   for (Character* member : team.Members()) member->health->OnDeath.Remove(*this);
   team.ClearTeam();

@@ -36,6 +36,9 @@ class GameInfoBase : public Tracked {
   // By default the open ground of a boss field or an arena.
   virtual Stage DrawnStage() const;
 
+  // The figure's place in AllCharacters, which settles a tie between two equally near targets.
+  std::size_t FieldOrder(const Character& figure) const;
+
   GameTeam MyTeam;
   GameTeam EnemyTeam;
   Characters AllCharacters;  // From the back of the field to its front.

@@ -28,6 +28,22 @@ TEST_F(FigureTest, WalksToTheNearestFoeStrikesAtItsIntervalAndMovesOn) {
   EXPECT_FALSE(Enemy(1).Object().IsActive());
 }
 
+// The field is kept from back to front, so that the foe furthest back wins among equals, whatever order the sides
+// were made in.
+TEST_F(FigureTest, OfEquallyNearFoesTheSearchTakesTheOneFurthestBack) {
+  StandStill({{0, 0}}, {{1, 0}, {0, -1}, {0, 1}, {-1, 0}});
+  RunSeconds(1);
+  Hero(0).ai->StartSerachTarget();
+  ASSERT_TRUE(RunUntil([] { return Hero(0).attack->AttackTarget != nullptr; }, 1));
+  EXPECT_EQ(Hero(0).attack->AttackTarget, &Enemy(2));
+
+  StandStill({{3, -1}, {-4, -2}, {0, 0}}, {{0, -5}});
+  RunSeconds(1);
+  Enemy(0).ai->StartSerachTarget();
+  ASSERT_TRUE(RunUntil([] { return Enemy(0).attack->AttackTarget != nullptr; }, 1));
+  EXPECT_EQ(Enemy(0).attack->AttackTarget, &Hero(2));
+}
+
 TEST_F(FigureTest, NobodyLeavesTheLaneOfTheIdleBattle) {
   const Vec3 start = Hero(0).Position();
   Hero(0).move->SetTargetPos({10, -6, 0});

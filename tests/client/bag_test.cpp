@@ -92,6 +92,11 @@ TEST_F(EquipmentTest, TheRecommendationIsTheBestFittingPieceInTheBagNow) {
   EXPECT_EQ(best(), weak);
   weak->Sell();
   EXPECT_EQ(best(), nullptr);
+  const auto fits = [](MainEquipType kind, EquipType slot) { return Equipment().CanEquip(kind, slot); };
+  EXPECT_FALSE(fits(MainEquipType::Sword, EquipType::Weapon));
+  EXPECT_TRUE(fits(MainEquipType::Wand, EquipType::Weapon));
+  EXPECT_TRUE(fits(MainEquipType::Sword, EquipType::Helmet));
+  EXPECT_FALSE(fits(MainEquipType::Wand, EquipType::Suit));
 }
 
 TEST_F(EquipmentTest, AnAffixThatLeftTheTableKeepsItsValues) {

@@ -95,6 +95,18 @@ TEST_F(MazeTest, AStartFinishesAnInterruptedFloorAndTheMapSetsGoRound) {
   EXPECT_FALSE(Maze().NowMazeInfo->EndMazeMapInfo->IsPass);
 }
 
+TEST_F(MazeTest, TheDaysResetMakesEveryHeroWholeAndWritesOnlyWhatWasCarried) {
+  FieldHeroes({0.5f, 0, -1});
+  const HeroList& heroes = Client::Ins()->Game->HeroInfos;
+  const auto key = [&](size_t i) { return fmt::format("MazeHP.{}", heroes.at(i)->HeroInfoID); };
+  PlayerPrefsAES::SetString(key(1), "garbage");
+  Client::Ins()->Game->AddHero(2005, false);
+  Maze().LastTime = 0;
+  Maze().Refresh();
+  EXPECT_THAT(Healths(), Each(FloatEq(-1)));
+  for (size_t i = 0; i < heroes.size(); ++i) EXPECT_EQ(PlayerPrefsAES::HasKey(key(i)), i < 3) << i;
+}
+
 TEST_F(MazeTest, DamagedRecordsCountAsAbsent) {
   Maze().Refresh();
   const int pos = First<BattleMazeMapInfo>(MazeType::BattleNormal).PosIndex;

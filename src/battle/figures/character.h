@@ -80,6 +80,8 @@ class Character : public Component {
   HeroPtr HeroInfo;
   Handle<GameTeam> MyTeam;
   Vec2 CrowdOffset{0};  // The part of the drawn offset that comes from making room for others.
+  // Where it last stood in the battle's list of figures; kept by GameInfoBase::FieldOrder.
+  std::size_t FieldOrder = 0;
 
  private:
   Handle<SceneObject> body;

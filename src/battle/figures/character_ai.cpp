@@ -59,12 +59,34 @@ void CharacterAi::AutoFindTarget() {
   if (!autoFindAttackTarget || !battle) return;
   const Vec3 here = c->Position();
   float nearest = serachTarget ? SquaredLength(serachTarget->Position() - here) : std::numeric_limits<float>::max();
-  for (Character* other : battle->AllCharacters) {
-    const float distance = SquaredLength(other->Position() - here);
-    if (distance >= nearest || !other->ai->CanBeTargeted() || c->MyTeam->IsTeammate(*other)) continue;
-    nearest = distance;
-    serachTarget = other;
+  const GameTeam* opponents = c->MyTeam == &battle->MyTeam      ? &battle->EnemyTeam
+                              : c->MyTeam == &battle->EnemyTeam ? &battle->MyTeam
+                                                                : nullptr;
+  const bool isWholeField =
+      battle->AllCharacters.size() == battle->MyTeam.Members().size() + battle->EnemyTeam.Members().size();
+  if (!opponents || !isWholeField) {
+    for (Character* other : battle->AllCharacters) {
+      const float distance = SquaredLength(other->Position() - here);
+      if (distance >= nearest || !other->ai->CanBeTargeted() || c->MyTeam->IsTeammate(*other)) continue;
+      nearest = distance;
+      serachTarget = other;
+    }
+    return;
   }
+  // Everyone on the field belongs to one of the two sides, so the other side holds every candidate. Of those equally
+  // near, the one earliest on the field wins, as it would in a walk over the whole field.
+  Character* found = nullptr;
+  std::size_t foundOrder = 0;
+  for (Character* other : opponents->Members()) {
+    const float distance = SquaredLength(other->Position() - here);
+    if (distance > nearest || (distance == nearest && !found)) continue;
+    const std::size_t order = battle->FieldOrder(*other);
+    if ((distance == nearest && order >= foundOrder) || !other->ai->CanBeTargeted()) continue;
+    nearest = distance;
+    found = other;
+    foundOrder = order;
+  }
+  if (found) serachTarget = found;
 }
 
 const ComponentType<CharacterAi> kCharacterAi("CharacterAi");

@@ -39,6 +39,10 @@ EquipAttr RollValues(EquipAttr values, const EquipGrade& grade, const EquipRate&
   return values;
 }
 
+bool Fits(const EquipInfo& piece, MainEquipType kind, EquipType slot) {
+  return piece.Pos() == slot && (slot != EquipType::Weapon || piece.Data->MainEquipType == kind);
+}
+
 }  // namespace
 
 void EquipModule::InitJsonLiteDB(const JsonLiteDB& db) {
@@ -159,13 +163,15 @@ EquipList EquipModule::MyUnEquips() const { return Client::Ins()->Bag->GetEquips
 
 EquipList EquipModule::GetMyEquipsByType(MainEquipType kind, EquipType slot) const {
   EquipList pieces = MyUnEquips();
-  std::erase_if(pieces, [=](const EquipPtr& piece) {
-    return piece->Pos() != slot || (slot == EquipType::Weapon && piece->Data->MainEquipType != kind);
-  });
+  std::erase_if(pieces, [=](const EquipPtr& piece) { return !Fits(*piece, kind, slot); });
   return pieces;
 }
 
-bool EquipModule::CanEquip(MainEquipType kind, EquipType slot) const { return !GetMyEquipsByType(kind, slot).empty(); }
+// Asked for each slot whenever a hero is shown, so it looks through the bag without copying it.
+bool EquipModule::CanEquip(MainEquipType kind, EquipType slot) const {
+  return std::ranges::any_of(Client::Ins()->Bag->Bags,
+                             [=](const BagItemPtr& entry) { return entry->Piece && Fits(*entry->Piece, kind, slot); });
+}
 
 EquipPtr EquipModule::GetRecommondEquipByType(MainEquipType kind, EquipType slot) const {
   const EquipList pieces = GetMyEquipsByType(kind, slot);

@@ -92,10 +92,16 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
   return self;
 }
 
+// From both ends at once: the children that leave are most often the newest or the oldest.
 int SceneObject::SiblingIndex() const {
-  int index = parent->ChildCount() - 1;
-  while (parent->children[index].get() != this) --index;
-  return index;
+  int first = 0;
+  int last = parent->ChildCount() - 1;
+  while (parent->children[last].get() != this) {
+    if (parent->children[first].get() == this) return first;
+    ++first;
+    --last;
+  }
+  return last;
 }
 
 void SceneObject::SetSiblingIndex(int index) {

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -80,7 +81,11 @@ void Canvas::OnEnable() {
   Refresh();
 }
 
-void Canvas::OnDisable() { std::erase(PerRun<Canvases>().enabled, this); }
+// Enabled once at a time; a crowd's canvases tend to go in the order they came, so the search stops early.
+void Canvas::OnDisable() {
+  std::vector<Canvas*>& enabled = PerRun<Canvases>().enabled;
+  if (const auto place = std::find(enabled.begin(), enabled.end(), this); place != enabled.end()) enabled.erase(place);
+}
 
 void Canvas::SetOrder(int order) {
   SortingOrder = order;

@@ -35,6 +35,8 @@ float PlayerPrefsAES::GetFloat(std::string_view key, float def) { return GetPars
 double PlayerPrefsAES::GetDouble(std::string_view key, double def) { return GetParsed(key, def); }
 bool PlayerPrefsAES::GetBool(std::string_view key, bool def) { return GetParsed(key, def); }
 
+bool PlayerPrefsAES::HasKey(std::string_view key) { return Preferences::HasKey(MD5Util::GetMD5(key)); }
+
 void PlayerPrefsAES::DeleteKey(std::string_view key) { Preferences::DeleteKey(MD5Util::GetMD5(key)); }
 
 }  // namespace VorqPlugin

@@ -28,6 +28,7 @@ struct PlayerPrefsAES {
   static double GetDouble(std::string_view key, double def = 0);
   static bool GetBool(std::string_view key, bool def = false);
 
+  static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
 };
 

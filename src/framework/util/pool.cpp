@@ -59,7 +59,9 @@ void Pool::Despawn(SceneObject* ins) {
     ins->Destroy();
     return;
   }
-  std::erase(entry.mapped()->Spawned, ins);
+  // An instance is out at most once, and most come back in the order they went out: the search stops at it.
+  std::vector<Handle<SceneObject>>& spawned = entry.mapped()->Spawned;
+  if (const auto place = std::find(spawned.begin(), spawned.end(), ins); place != spawned.end()) spawned.erase(place);
   entry.mapped()->Despawned.push_back(ins);
   ins->NextLife();
   ins->SetActive(false);

@@ -139,8 +139,11 @@ float MazeModule::HealthOf(const HeroInfo& hero) const {
   return health < 0 ? 1 : std::min(health, 1.0f);
 }
 
+// A hero with nothing saved reads as untouched already, and most of a large roster never enters the maze.
 void MazeModule::ClearHeroHp() {
-  for (const HeroPtr& hero : Client::Ins()->Game->HeroInfos) SetHeroHP(kUntouched, hero->HeroInfoID);
+  for (const HeroPtr& hero : Client::Ins()->Game->HeroInfos) {
+    if (PlayerPrefsAES::HasKey(HealthKey(hero->HeroInfoID))) SetHeroHP(kUntouched, hero->HeroInfoID);
+  }
 }
 
 RowPtr<MazeBattleParamData> MazeModule::GetMazeBattleParamData(MazeBattleParamType type, int level, int floor) const {
