@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -62,7 +64,10 @@ double LevelBeforeFirstSilence(const std::vector<int16_t>& samples) {
 class SpeakersTest : public testing::Test {
  protected:
   std::vector<int16_t> Record(auto play) {
-    const auto file = std::filesystem::temp_directory_path() / "emberline-speakers-test.raw";
+    // Tests run side by side, each in a process of its own.
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("emberline-speakers-" + std::to_string(getpid()) + "-" +
+                       testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
     std::vector<int16_t> samples = Engine::Record(file, play);
     std::filesystem::remove(file);
     return samples;
