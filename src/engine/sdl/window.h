@@ -42,7 +42,9 @@ class Window {
   struct DeviceTexture;
 
   void Draw(const DrawList& list);
+  bool NeedsUpload(Texture& texture) const;
   const DeviceTexture& Upload(Texture& texture);
+  void LetGoOfUnused();
 
   // Shared with the uploaded textures, which may outlive the window.
   std::shared_ptr<Device> device;
