@@ -199,6 +199,20 @@ TEST_F(PageTest, APageReadAheadOnAnotherThreadHasThePixelsOfOneReadOnTheSpot) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing.png")));
 }
 
+TEST_F(PageTest, GreySpritesOfAPageShareACopyOfTheirPartsOnly) {
+  Place(Quarter(1, 0), Layer::Default).Grey = true;
+  Place(Quarter(0, 1), Layer::Default).Grey = true;
+  Window window("Test", options.ScreenSize, Window::Kind::Offscreen);
+  EXPECT_THAT(Shoot(window), ElementsAre(149, 149, 149)) << "The green quarter is drawn over the blue.";
+  ASSERT_EQ(list.Batches().size(), 1u);
+  const Texture* parts = list.Batches()[0].Texture;
+  EXPECT_NE(parts, page.get());
+  EXPECT_NE(parts, &page->Grey());
+
+  list.Begin(options.ScreenSize);
+  EXPECT_TRUE(page->HasNoPixels()) << "The page read to copy from is let go once the frame is drawn.";
+}
+
 TEST_F(PageTest, APageLongUnusedIsLetGoAndReadAgainWhenNextDrawn) {
   auto& sprite = Place(Quarter(1, 1), Layer::Default);
   Window window("Test", options.ScreenSize, Window::Kind::Offscreen);

@@ -15,6 +15,7 @@
 namespace Engine {
 
 class GlyphAtlas;
+class GreyParts;
 class Texture;
 struct Sprite;
 
@@ -108,6 +109,8 @@ class DrawList {
   };
 
   void Flush(Texture* texture, const Paint& paint, std::size_t cornersPerShape);
+  // The texture that has the queued shapes without colour; their texels are moved to it.
+  Texture& GreyOf(Texture& texture);
   Batch& BatchFor(Texture* texture, Blend blend, const Bounds& bounds);
 
   Affine worldToScreen;
@@ -118,6 +121,7 @@ class DrawList {
   std::vector<Footprint> footprints;  // One for each batch.
   std::size_t batchCount = 0;
   std::unique_ptr<GlyphAtlas> glyphs;
+  std::unique_ptr<GreyParts> greyParts;
 };
 
 }  // namespace Engine
