@@ -13,7 +13,8 @@ std::optional<glm::ivec2> ShelfPage::Place(int width, int height) {
   height = (height + shelfStep - 1) / shelfStep * shelfStep;
   Shelf* chosen = nullptr;
   for (Shelf& shelf : shelves) {
-    if (shelf.Height == height && shelf.Used + width <= side) {
+    // A shelf a little taller than the picture serves, so that pictures of many heights share few shelves.
+    if (shelf.Height >= height && 4 * shelf.Height <= 5 * height && shelf.Used + width <= side) {
       chosen = &shelf;
       break;
     }

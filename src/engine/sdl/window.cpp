@@ -22,6 +22,7 @@ constexpr glm::ivec2 kSmallestWindow{180, 320};
 // A page read from a file is let go when this many frames have been drawn without it, and read again when next drawn.
 // Counting frames rather than seconds keeps every page of the main board through a pause or a minimised window.
 constexpr std::uint64_t kFramesToKeepUnused = 20 * 60;
+constexpr std::size_t kPagesReadAhead = 3;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -187,11 +188,20 @@ void Window::Draw(const DrawList& list) {
   SDL_RenderClear(renderer);
   const float height = PixelSize().y;
   ++device->Frame;
+  toUpload.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
-    if (!batch.Indices.empty() && batch.Texture && NeedsUpload(*batch.Texture)) batch.Texture->Prefetch();
+    if (batch.Indices.empty() || !batch.Texture || !NeedsUpload(*batch.Texture)) continue;
+    if (std::find(toUpload.begin(), toUpload.end(), batch.Texture) == toUpload.end()) toUpload.push_back(batch.Texture);
   }
+  std::size_t uploaded = 0;
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.Indices.empty()) continue;
+    if (uploaded < toUpload.size() && batch.Texture == toUpload[uploaded]) {
+      // Only a few pages are read ahead of the one being uploaded, as each holds its pixels until its turn.
+      const std::size_t end = std::min(toUpload.size(), uploaded + kPagesReadAhead);
+      for (std::size_t i = uploaded; i < end; ++i) toUpload[i]->Prefetch();
+      ++uploaded;
+    }
     const SDL_BlendMode blend = batch.Blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     SDL_Texture* texture = nullptr;
     glm::vec2 textureSize(1);

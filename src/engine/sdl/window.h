@@ -49,6 +49,7 @@ class Window {
   // Shared with the uploaded textures, which may outlive the window.
   std::shared_ptr<Device> device;
   std::vector<glm::vec4> converted;  // One batch's positions and texture coordinates, as SDL measures them.
+  std::vector<Texture*> toUpload;    // The textures of a frame that are not on the device yet, in order.
 };
 
 }  // namespace Engine
