@@ -93,6 +93,11 @@ void Texture::ReleasePixels() {
   if (IsFromFile()) pixels = {};
 }
 
+void Texture::LetGo() {
+  Uploaded.reset();
+  ReleasePixels();
+}
+
 Bitmap Bitmap::Filled(int width, int height, Rgba colour) {
   Bitmap bitmap{width, height, std::vector<std::uint8_t>(std::size_t{kChannels} * width * height)};
   for (std::size_t i = 0; i < bitmap.Pixels.size(); i += kChannels) std::memcpy(&bitmap.Pixels[i], &colour, kChannels);

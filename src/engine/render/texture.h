@@ -73,6 +73,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool HasNoPixels() const { return pixels.Pixels.empty(); }
   // Frees pixels that can be read again.
   void ReleasePixels();
+  // Frees the device's copy too, for a picture that is not to be drawn for a long while. Drawing it uploads it again.
+  void LetGo();
 
  private:
   struct Reading;
