@@ -91,11 +91,14 @@ DrawList::DrawList() = default;
 DrawList::~DrawList() = default;
 
 void DrawList::Begin(glm::vec2 screenSize) {
-  if (greyParts) greyParts->ReleaseReadPage();
   batchCount = 0;
   queued.clear();
   clip = {{0, 0}, screenSize};
   worldToScreen = toScreen = {};
+}
+
+void DrawList::FinishPictures() const {
+  if (greyParts) greyParts->CopyAskedFor();
 }
 
 GlyphAtlas& DrawList::Glyphs() {

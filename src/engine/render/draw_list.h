@@ -93,6 +93,9 @@ class DrawList {
   void QueueQuad(const Rect& box, const Rect& texels);
   void AddQueued(Texture* texture, const Paint& paint) { Flush(texture, paint, 4); }
 
+  // Gives the pictures of the list their last pixels; a window calls it before it draws the list.
+  void FinishPictures() const;
+
   GlyphAtlas& Glyphs();
   // Empties the glyph atlas if it ran out of room, which means that the frame lacks letters and must be drawn again.
   bool ClearGlyphsIfFull();

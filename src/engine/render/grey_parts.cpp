@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -29,34 +30,43 @@ std::optional<glm::vec2> GreyParts::Find(const std::shared_ptr<Texture>& page, c
   }
   if (high.x - low.x > kLargestSide || high.y - low.y > kLargestSide) return std::nullopt;
 
-  if (page->HasNoPixels() && readPage.lock() != page) {
-    // Parts of one page tend to be asked for together. Keeping one page read at a time bounds the memory.
-    ReleaseReadPage();
-    readPage = page;
-  }
-  const Bitmap& source = page->Pixels();
-  const glm::ivec2 first = glm::max(low - kMargin, glm::ivec2(0));
-  const glm::ivec2 end = glm::min(high + kMargin, glm::ivec2(source.Width, source.Height));
-  if (end.x <= first.x || end.y <= first.y) return std::nullopt;
-  const glm::ivec2 size = end - first;
+  const glm::ivec2 first = low - kMargin;
+  const glm::ivec2 size = high - low + 2 * kMargin;
   const auto spot = parts.Place(size.x, size.y);
   if (!spot) return std::nullopt;
-
-  Bitmap& target = parts.Page().Edit({spot->y, spot->y + size.y});
-  for (int y = 0; y < size.y; ++y) {
-    const std::uint8_t* from = &source.Pixels[source.Offset(first.x, first.y + y)];
-    std::uint8_t* to = &target.Pixels[target.Offset(spot->x, spot->y + y)];
-    std::memcpy(to, from, std::size_t{Bitmap::kChannels} * size.x);
-    for (int x = 0; x < size.x; ++x, to += Bitmap::kChannels) std::fill_n(to, 3, Brightness(to));
-  }
   const glm::vec2 offset(*spot - first);
   entries.push_back({page, {low, high}, offset});
+  toCopy.push_back({page, first, size, *spot});
   return offset;
 }
 
-void GreyParts::ReleaseReadPage() {
-  if (const auto page = readPage.lock()) page->ReleasePixels();
-  readPage.reset();
+void GreyParts::CopyAskedFor() {
+  // Page by page, so that each is read once and only one is held at a time.
+  std::stable_sort(toCopy.begin(), toCopy.end(),
+                   [](const Copy& a, const Copy& b) { return a.Source.owner_before(b.Source); });
+  std::shared_ptr<Texture> read;
+  for (const Copy& copy : toCopy) {
+    const auto page = copy.Source.lock();
+    if (!page) continue;
+    if (page != read) {
+      if (read) read->ReleasePixels();
+      // A page that was at hand, as it waits to be uploaded itself, is left so.
+      read = page->HasNoPixels() ? page : nullptr;
+    }
+    const Bitmap& source = page->Pixels();
+    const glm::ivec2 first = glm::max(copy.First, glm::ivec2(0));
+    const glm::ivec2 end = glm::min(copy.First + copy.Size, glm::ivec2(source.Width, source.Height));
+    if (end.x <= first.x || end.y <= first.y) continue;
+    const glm::ivec2 spot = copy.Spot + (first - copy.First);
+    Bitmap& target = parts.Page().Edit({spot.y, spot.y + end.y - first.y});
+    for (int y = first.y; y < end.y; ++y) {
+      std::uint8_t* to = &target.Pixels[target.Offset(spot.x, spot.y + y - first.y)];
+      std::memcpy(to, &source.Pixels[source.Offset(first.x, y)], std::size_t{Bitmap::kChannels} * (end.x - first.x));
+      for (int x = first.x; x < end.x; ++x, to += Bitmap::kChannels) std::fill_n(to, 3, Brightness(to));
+    }
+  }
+  if (read) read->ReleasePixels();
+  toCopy.clear();
 }
 
 }  // namespace Engine

@@ -19,13 +19,12 @@ class GreyParts {
   GreyParts();
 
   // What to add to texels of `page` within `texels` to find them grey on `Page()`. None for a part too large, or when
-  // there is no more room: the page's own grey copy serves then.
+  // there is no more room: the page's own grey copy serves then. The pixels are copied later, if the frame is shown.
   std::optional<glm::vec2> Find(const std::shared_ptr<Texture>& page, const Rect& texels);
   Texture& Page() { return parts.Page(); }
 
-  // Frees the pixels of the page that was last read to copy from. Called once a frame has been drawn: a page drawn in
-  // colour in the same frame has been uploaded by then, from the same pixels.
-  void ReleaseReadPage();
+  // Copies the parts asked for since the last call. A page read for them is freed again.
+  void CopyAskedFor();
 
  private:
   struct Entry {
@@ -34,9 +33,14 @@ class GreyParts {
     glm::vec2 Offset;
   };
 
+  struct Copy {
+    std::weak_ptr<Texture> Source;
+    glm::ivec2 First, Size, Spot;  // Pixels of the page, and where they go on `parts`.
+  };
+
   ShelfPage parts;
   std::vector<Entry> entries;
-  std::weak_ptr<Texture> readPage;
+  std::vector<Copy> toCopy;
 };
 
 }  // namespace Engine

@@ -187,6 +187,7 @@ void Window::Draw(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
   const float height = PixelSize().y;
+  list.FinishPictures();
   ++device->Frame;
   toUpload.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
