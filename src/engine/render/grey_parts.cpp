@@ -9,8 +9,8 @@
 namespace Engine {
 namespace {
 
-constexpr int kSide = 2048;
-constexpr int kFirstHeight = 256;
+constexpr int kSide = 1024;
+constexpr int kFirstHeight = 128;
 constexpr int kShelfStep = 16;
 constexpr int kLargestSide = 1024;
 constexpr int kMargin = 1;  // Of the page's own pixels around a part, for smooth edges when it is scaled.

@@ -4,10 +4,21 @@
 
 namespace Engine {
 
+namespace {
+
+// Room for the whole square is reserved at once, so that growing copies nothing. The system gives the memory only as
+// rows are written.
+Bitmap FirstRows(int side, int height) {
+  Bitmap bitmap{side, height};
+  bitmap.Pixels.reserve(std::size_t{Bitmap::kChannels} * side * side);
+  bitmap.Pixels.resize(bitmap.Offset(0, height));
+  return bitmap;
+}
+
+}  // namespace
+
 ShelfPage::ShelfPage(int side, int firstHeight, int shelfStep)
-    : side(side),
-      shelfStep(shelfStep),
-      page(Bitmap{side, firstHeight, std::vector<std::uint8_t>(std::size_t{Bitmap::kChannels} * side * firstHeight)}) {}
+    : side(side), shelfStep(shelfStep), page(FirstRows(side, firstHeight)) {}
 
 std::optional<glm::ivec2> ShelfPage::Place(int width, int height) {
   height = (height + shelfStep - 1) / shelfStep * shelfStep;
