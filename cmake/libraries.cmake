@@ -5,6 +5,7 @@ pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
   fmt
   freetype2
   libcurl
+  libpng
   libpcre2-8
   libqrencode
   libutf8proc

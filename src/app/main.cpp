@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "app/application.h"
@@ -7,6 +9,11 @@
 
 int main(int argc, char** argv) {
   using Engine::Window;
+
+  // Pictures are large and come and go. Left to itself, the allocator starts keeping such blocks once the first is
+  // freed, and the memory of pages no longer shown stays with the process.
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 
   Engine::RuntimeOptions options{.DeviceLocale = App::DeviceLocale()};
   App::CommandLine commandLine("emberline", "Emberline, an idle hero battler.", options);

@@ -1,9 +1,12 @@
+#include <cstring>
+
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/texture.h"
 #include "engine/sdl/window.h"
+#include "engine/storage/files.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -140,6 +143,85 @@ TEST_F(RenderTest, AScreenshotShowsTintsBlendsAndGreyTheRightWayUp) {
   EXPECT_THAT(colourAt(480), ElementsAre(255, 0, 255));
   EXPECT_THAT(colourAt(560), ElementsAre(76, 76, 76));
   EXPECT_EQ(Texture::FromBytes("<html>not found</html>"), nullptr);
+}
+
+// Pictures read from files: a page of four coloured quarters, 64 pixels each, and sprites cut from it.
+class PageTest : public RenderTest {
+ protected:
+  static constexpr Rgba kGreen{0, 255, 0, 255};
+  static constexpr Rgba kWhite{255, 255, 255, 255};
+  static constexpr int kQuarter = 64;
+
+  PageTest() {
+    Bitmap picture = Bitmap::Filled(2 * kQuarter, 2 * kQuarter, kRed);
+    const Rgba quarters[] = {kRed, kBlue, kGreen, kWhite};
+    for (int y = 0; y < picture.Height; ++y) {
+      for (int x = 0; x < picture.Width; ++x) {
+        std::memcpy(&picture.Pixels[picture.Offset(x, y)], &quarters[(y / kQuarter) * 2 + x / kQuarter], 4);
+      }
+    }
+    picture.SavePng(file);
+    Build("<Object><Camera/></Object>");
+  }
+
+  // The quarter in `column` and `row`, drawn 80 units square.
+  SpritePtr Quarter(int column, int row) const {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->Page = page;
+    sprite->Texels = {Vec2(column, row) * float(kQuarter), Vec2(kQuarter)};
+    sprite->Size = Vec2(kCanvasUnitsPerWorldUnit);
+    sprite->Drawn = {Vec2(0), sprite->Size};
+    sprite->Pivot = sprite->Size / 2.0f;
+    return sprite;
+  }
+
+  std::vector<std::uint8_t> Shoot(Window& window) {
+    list.Begin(options.ScreenSize);
+    DrawScene(list);
+    const Bitmap shot = window.Capture(list);
+    return {shot.Pixels.begin() + shot.Offset(270, 480), shot.Pixels.begin() + shot.Offset(270, 480) + 3};
+  }
+
+  const std::string file = dataDir.Path() / "page.png";
+  const std::shared_ptr<Texture> page = std::make_shared<Texture>(file);
+};
+
+TEST_F(PageTest, APageReadAheadOnAnotherThreadHasThePixelsOfOneReadOnTheSpot) {
+  Texture ahead(file);
+  ahead.Prefetch();
+  EXPECT_EQ(ahead.Pixels().Pixels, page->Pixels().Pixels);
+  ahead.Grey().Prefetch();
+  EXPECT_EQ(ahead.Grey().Pixels().Pixels, page->Grey().Pixels().Pixels);
+
+  Texture missing(dataDir.Path() / "missing.png");
+  missing.Prefetch();
+  EXPECT_EQ(missing.Pixels().Width, 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing.png")));
+}
+
+TEST_F(PageTest, GreySpritesOfAPageShareACopyOfTheirPartsOnly) {
+  Place(Quarter(1, 0), Layer::Default).Grey = true;
+  Place(Quarter(0, 1), Layer::Default).Grey = true;
+  Window window("Test", options.ScreenSize, Window::Kind::Offscreen);
+  EXPECT_THAT(Shoot(window), ElementsAre(149, 149, 149)) << "The green quarter is drawn over the blue.";
+  ASSERT_EQ(list.Batches().size(), 1u);
+  const Texture* parts = list.Batches()[0].Texture;
+  EXPECT_NE(parts, page.get());
+  EXPECT_NE(parts, &page->Grey());
+
+  list.Begin(options.ScreenSize);
+  EXPECT_TRUE(page->HasNoPixels()) << "The page read to copy from is let go once the frame is drawn.";
+}
+
+TEST_F(PageTest, APageLongUnusedIsLetGoAndReadAgainWhenNextDrawn) {
+  auto& sprite = Place(Quarter(1, 1), Layer::Default);
+  Window window("Test", options.ScreenSize, Window::Kind::Offscreen);
+  EXPECT_THAT(Shoot(window), ElementsAre(255, 255, 255));
+  sprite.SetEnabled(false);
+  Shoot(window);
+  for (int frame = 0; frame < 30 * 60; ++frame) window.Present(list);
+  sprite.SetEnabled(true);
+  EXPECT_THAT(Shoot(window), ElementsAre(255, 255, 255));
 }
 
 class TextLayoutTest : public RenderTest {

@@ -3,12 +3,18 @@
 #include "engine/assets/binder.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/time/tween.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 
 namespace UI {
 
-void LoadingBG::Bind(Binder& bind) { bind.Field("slider", slider); }
+void LoadingBG::Bind(Binder& bind) {
+  bind.Field("slider", slider);
+  bind.Field("backdrop", backdrop);
+}
 
 void LoadingBG::OnStart() {
   constexpr float kFull = 100;
@@ -25,7 +31,11 @@ void LoadingBG::OnStart() {
       .Append(fill(firstStop, secondStop, longLeg))
       .AppendCallback([] { Log::Info("加载完成"); })
       .Append(fill(secondStop, kFull, shortLeg))
-      .AppendCallback([this] { Object().SetActive(false); });
+      .AppendCallback([this] {
+        Object().SetActive(false);
+        // The screen is shown once a run, and its backdrop is as large as a page of pictures.
+        if (backdrop->Sprite) backdrop->Sprite->Page->LetGo();
+      });
 }
 
 const ComponentType<LoadingBG> kLoadingBG("LoadingBG");

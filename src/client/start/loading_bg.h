@@ -5,8 +5,9 @@
 #include "framework/ui_stack/ui_behaviour.h"
 
 namespace Engine {
+class Image;
 class Slider;
-}
+}  // namespace Engine
 
 namespace UI {
 
@@ -21,6 +22,7 @@ class LoadingBG : public UIBehaviour {
   void OnStart() override;
 
   Handle<Slider> slider;
+  Handle<Image> backdrop;
 };
 
 }  // namespace UI

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/grey_parts.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
@@ -96,6 +97,10 @@ void DrawList::Begin(glm::vec2 screenSize) {
   worldToScreen = toScreen = {};
 }
 
+void DrawList::FinishPictures() const {
+  if (greyParts) greyParts->CopyAskedFor();
+}
+
 GlyphAtlas& DrawList::Glyphs() {
   if (!glyphs) glyphs = std::make_unique<GlyphAtlas>();
   return *glyphs;
@@ -174,7 +179,7 @@ void DrawList::Flush(Texture* texture, const Paint& paint, std::size_t cornersPe
 
   const Bounds visible = Common(bounds, clip);
   if (colour[3] > 0 && visible.Min.x < visible.Max.x && visible.Min.y < visible.Max.y) {
-    Batch& batch = BatchFor(texture && paint.Grey ? &texture->Grey() : texture, paint.Blend, visible);
+    Batch& batch = BatchFor(texture && paint.Grey ? &GreyOf(*texture) : texture, paint.Blend, visible);
     const bool isWhole = visible.Min == bounds.Min && visible.Max == bounds.Max;
     for (std::size_t first = 0; first + cornersPerShape <= queued.size(); first += cornersPerShape) {
       const std::span<const Vertex> shape(&queued[first], cornersPerShape);
@@ -182,6 +187,22 @@ void DrawList::Flush(Texture* texture, const Paint& paint, std::size_t cornersPe
     }
   }
   queued.clear();
+}
+
+Texture& DrawList::GreyOf(Texture& texture) {
+  // Pictures made in memory are small, and may change.
+  const auto page = texture.weak_from_this().lock();
+  if (!texture.IsFromFile() || !page) return texture.Grey();
+  glm::vec2 low = queued[0].Texel, high = low;
+  for (const Vertex& vertex : queued) {
+    low = glm::min(low, vertex.Texel);
+    high = glm::max(high, vertex.Texel);
+  }
+  if (!greyParts) greyParts = std::make_unique<GreyParts>();
+  const auto offset = greyParts->Find(page, Rect::Between(low, high));
+  if (!offset) return texture.Grey();
+  for (Vertex& vertex : queued) vertex.Texel += *offset;
+  return greyParts->Page();
 }
 
 bool DrawList::Footprint::Touches(const Bounds& bounds) const {

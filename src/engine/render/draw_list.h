@@ -15,6 +15,7 @@
 namespace Engine {
 
 class GlyphAtlas;
+class GreyParts;
 class Texture;
 struct Sprite;
 
@@ -92,6 +93,9 @@ class DrawList {
   void QueueQuad(const Rect& box, const Rect& texels);
   void AddQueued(Texture* texture, const Paint& paint) { Flush(texture, paint, 4); }
 
+  // Gives the pictures of the list their last pixels; a window calls it before it draws the list.
+  void FinishPictures() const;
+
   GlyphAtlas& Glyphs();
   // Empties the glyph atlas if it ran out of room, which means that the frame lacks letters and must be drawn again.
   bool ClearGlyphsIfFull();
@@ -108,6 +112,8 @@ class DrawList {
   };
 
   void Flush(Texture* texture, const Paint& paint, std::size_t cornersPerShape);
+  // The texture that has the queued shapes without colour; their texels are moved to it.
+  Texture& GreyOf(Texture& texture);
   Batch& BatchFor(Texture* texture, Blend blend, const Bounds& bounds);
 
   Affine worldToScreen;
@@ -118,6 +124,7 @@ class DrawList {
   std::vector<Footprint> footprints;  // One for each batch.
   std::size_t batchCount = 0;
   std::unique_ptr<GlyphAtlas> glyphs;
+  std::unique_ptr<GreyParts> greyParts;
 };
 
 }  // namespace Engine

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/render/texture.h"
+#include "engine/render/shelf_page.h"
 
 namespace Engine {
 
@@ -27,21 +27,14 @@ class GlyphAtlas {
   // The arguments are those of Font::Rasterise. The entry is empty for a blank glyph, and while the atlas is full.
   const Entry& EntryOf(const Glyph& glyph, float size, float outline, float shift);
 
-  Texture& Page() { return page; }
+  Texture& Page() { return page.Page(); }
 
   // Once a glyph has found no room, the atlas must be cleared and the frame drawn again.
   bool IsFull() const { return isFull; }
   void Clear();
 
  private:
-  struct Shelf {
-    int Top, Height, Used;
-  };
-
-  Shelf* ShelfFor(int width, int height);
-
-  Texture page;
-  std::vector<Shelf> shelves;
+  ShelfPage page;
   std::unordered_map<std::uint64_t, Entry> entries;
   bool isFull = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <semaphore>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -16,11 +18,35 @@ void RemoveColour(Bitmap& bitmap) {
   }
 }
 
+std::optional<Bitmap> Read(const std::string& file, bool isGrey) {
+  auto bitmap = Bitmap::Load(file);
+  if (bitmap && isGrey) RemoveColour(*bitmap);
+  return bitmap;
+}
+
+// Pages are read a few at a time, as each is megabytes of pixels until it is uploaded.
+constexpr std::ptrdiff_t kParallelReads = 3;
+std::counting_semaphore<kParallelReads> readers(kParallelReads);
+
+struct ReadersTurn {
+  ReadersTurn() { readers.acquire(); }
+  ~ReadersTurn() { readers.release(); }
+  ReadersTurn(const ReadersTurn&) = delete;
+  ReadersTurn& operator=(const ReadersTurn&) = delete;
+};
+
 }  // namespace
+
+// A read on another thread, which has its own copy of the name. A texture that goes meanwhile waits for it.
+struct Texture::Reading {
+  std::future<std::optional<Bitmap>> Result;
+};
 
 Texture::Texture(Bitmap pixels) : pixels(std::move(pixels)) {}
 
 Texture::Texture(std::string file) : file(std::move(file)) {}
+
+Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::FromBytes(std::string_view bytes) {
   auto bitmap = Bitmap::Decode(bytes);
@@ -38,12 +64,21 @@ Texture& Texture::Grey() {
 
 const Bitmap& Texture::Pixels() {
   if (pixels.Pixels.empty()) {
-    auto loaded = Bitmap::Load(file);
+    auto loaded = reading ? reading->Result.get() : Read(file, isGrey);
+    reading.reset();
     if (!loaded) Log::Error("Cannot read the picture {}", file);
     pixels = loaded ? std::move(*loaded) : Bitmap::Filled(1, 1, {});
-    if (isGrey) RemoveColour(pixels);
   }
   return pixels;
+}
+
+void Texture::Prefetch() {
+  if (!IsFromFile() || !pixels.Pixels.empty() || reading) return;
+  reading = std::make_unique<Reading>();
+  reading->Result = std::async(std::launch::async, [file = file, isGrey = isGrey] {
+    const ReadersTurn turn;
+    return Read(file, isGrey);
+  });
 }
 
 Bitmap& Texture::Edit(Rows rows) {
@@ -56,6 +91,11 @@ Texture::Rows Texture::TakeEditedRows() { return std::exchange(edited, {}); }
 
 void Texture::ReleasePixels() {
   if (IsFromFile()) pixels = {};
+}
+
+void Texture::LetGo() {
+  Uploaded.reset();
+  ReleasePixels();
 }
 
 Bitmap Bitmap::Filled(int width, int height, Rgba colour) {

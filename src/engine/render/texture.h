@@ -35,7 +35,7 @@ struct Bitmap {
   void SavePng(const std::string& file) const;
 };
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // The graphics device's copy of the pixels, which lives as long as the texture.
   struct Upload {
@@ -50,6 +50,7 @@ class Texture {
 
   explicit Texture(Bitmap pixels);
   explicit Texture(std::string file);
+  ~Texture();
 
   // Null when the bytes are not a PNG or JPEG picture.
   static std::shared_ptr<Texture> FromBytes(std::string_view bytes);
@@ -59,6 +60,9 @@ class Texture {
 
   // The pixels, read from the file if need be. A file that cannot be read is a logged error and a blank picture.
   const Bitmap& Pixels();
+  // Starts reading the file on another thread, unless the pixels are at hand or on their way. `Pixels` waits for it,
+  // so that the pages a frame needs are read side by side.
+  void Prefetch();
   // The pixels, in order to change some rows of them.
   Bitmap& Edit(Rows rows);
 
@@ -66,12 +70,18 @@ class Texture {
   std::unique_ptr<Upload> Uploaded;
   Rows TakeEditedRows();
   bool IsFromFile() const { return !file.empty(); }
+  bool HasNoPixels() const { return pixels.Pixels.empty(); }
   // Frees pixels that can be read again.
   void ReleasePixels();
+  // Frees the device's copy too, for a picture that is not to be drawn for a long while. Drawing it uploads it again.
+  void LetGo();
 
  private:
+  struct Reading;
+
   std::string file;
   bool isGrey = false;
+  std::unique_ptr<Reading> reading;
   Bitmap pixels;
   Rows edited;
   std::unique_ptr<Texture> grey;

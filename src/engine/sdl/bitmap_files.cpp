@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <cstring>
 #include <stdexcept>
@@ -12,12 +13,33 @@ namespace {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
-// Some pictures come from the web, so the library's many other decoders are kept out of it.
-std::optional<Bitmap> Read(Owned<SDL_RWops, SDL_RWclose> stream) {
-  if (!stream) return std::nullopt;
-  Surface surface(IMG_isPNG(stream.get())   ? IMG_LoadPNG_RW(stream.get())
-                  : IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get())
-                                            : nullptr);
+constexpr png_uint_32 kLargestSide = 16384;  // Some pictures come from the web.
+
+// PNG goes straight into the bitmap, without a second copy of the pixels on the way: pages are large, and several are
+// read at once. `begin` gives false for anything else.
+template <class Begin>
+std::optional<Bitmap> ReadPng(Begin begin) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!begin(image)) return std::nullopt;
+  if (image.width > kLargestSide || image.height > kLargestSide) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height)};
+  bitmap.Pixels.resize(PNG_IMAGE_SIZE(image));
+  const bool isRead = png_image_finish_read(&image, nullptr, bitmap.Pixels.data(), 0, nullptr);
+  png_image_free(&image);
+  return isRead ? std::optional(std::move(bitmap)) : std::nullopt;
+}
+
+// JPEG comes from the web, so the library's many other decoders are kept out of it. The first use of a decoder sets
+// it up, and pictures are read on several threads; so that is done once, before any of them.
+std::optional<Bitmap> ReadJpeg(Owned<SDL_RWops, SDL_RWclose> stream) {
+  static const int decoders = IMG_Init(IMG_INIT_JPG);
+  if (!stream || !decoders) return std::nullopt;
+  Surface surface(IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get()) : nullptr);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
@@ -34,10 +56,19 @@ std::optional<Bitmap> Read(Owned<SDL_RWops, SDL_RWclose> stream) {
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::Load(const std::string& file) { return Read({SDL_RWFromFile(file.c_str(), "rb"), {}}); }
+std::optional<Bitmap> Bitmap::Load(const std::string& file) {
+  if (auto png = ReadPng([&](png_image& image) { return png_image_begin_read_from_file(&image, file.c_str()); })) {
+    return png;
+  }
+  return ReadJpeg({SDL_RWFromFile(file.c_str(), "rb"), {}});
+}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-  return Read({SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), {}});
+  if (auto png = ReadPng(
+          [&](png_image& image) { return png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()); })) {
+    return png;
+  }
+  return ReadJpeg({SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), {}});
 }
 
 void Bitmap::SavePng(const std::string& file) const {

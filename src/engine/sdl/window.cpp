@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
@@ -18,6 +19,10 @@ namespace Engine {
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{180, 320};
+// A page read from a file is let go when this many frames have been drawn without it, and read again when next drawn.
+// Counting frames rather than seconds keeps every page of the main board through a pause or a minimised window.
+constexpr std::uint64_t kFramesToKeepUnused = 20 * 60;
+constexpr std::size_t kPagesReadAhead = 3;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -91,12 +96,23 @@ struct Window::Device {
   VideoSystem Video;
   Owned<SDL_Window, SDL_DestroyWindow> Window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> Renderer;
+  std::uint64_t Frame = 0;                       // Counts the frames drawn.
+  std::unordered_set<DeviceTexture*> FromFiles;  // The copies that can be let go, as their files can be read again.
 };
 
 struct Window::DeviceTexture : Texture::Upload {
+  DeviceTexture(std::shared_ptr<Device> owner, bool isFromFile) : Owner(std::move(owner)) {
+    if (isFromFile) Owner->FromFiles.insert(this);
+  }
+  ~DeviceTexture() override { Owner->FromFiles.erase(this); }
+  DeviceTexture(const DeviceTexture&) = delete;
+  DeviceTexture& operator=(const DeviceTexture&) = delete;
+
   std::shared_ptr<Device> Owner;
   Owned<SDL_Texture, SDL_DestroyTexture> Native;
   glm::vec2 Size{};
+  std::uint64_t LastDrawn = 0;
+  bool IsLetGo = false;
 };
 
 Window::Window(const std::string& title, glm::ivec2 size, Kind kind)
@@ -125,13 +141,19 @@ glm::ivec2 Window::PixelSize() const {
 
 SDL_Window* Window::Native() const { return device->Window.get(); }
 
+bool Window::NeedsUpload(Texture& texture) const {
+  const auto* copy = static_cast<const DeviceTexture*>(texture.Uploaded.get());
+  if (!copy || copy->Owner != device || copy->IsLetGo) return true;
+  // A picture made in memory may have grown.
+  return !texture.IsFromFile() && glm::vec2(texture.Pixels().Width, texture.Pixels().Height) != copy->Size;
+}
+
 const Window::DeviceTexture& Window::Upload(Texture& texture) {
   Texture::Rows rows = texture.TakeEditedRows();
   auto* copy = static_cast<DeviceTexture*>(texture.Uploaded.get());
-  if (!copy || copy->Owner != device) {
+  if (NeedsUpload(texture)) {
     const Bitmap& bitmap = texture.Pixels();
-    auto fresh = std::make_unique<DeviceTexture>();
-    fresh->Owner = device;
+    auto fresh = std::make_unique<DeviceTexture>(device, texture.IsFromFile());
     fresh->Size = {bitmap.Width, bitmap.Height};
     fresh->Native.reset(SDL_CreateTexture(device->Renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           bitmap.Width, bitmap.Height));
@@ -148,7 +170,16 @@ const Window::DeviceTexture& Window::Upload(Texture& texture) {
     if (texture.IsFromFile()) AddMipmaps(device->Renderer.get(), copy->Native.get());
     texture.ReleasePixels();
   }
+  copy->LastDrawn = device->Frame;
   return *copy;
+}
+
+void Window::LetGoOfUnused() {
+  for (DeviceTexture* copy : device->FromFiles) {
+    if (copy->IsLetGo || device->Frame - copy->LastDrawn < kFramesToKeepUnused) continue;
+    copy->Native.reset();
+    copy->IsLetGo = true;
+  }
 }
 
 void Window::Draw(const DrawList& list) {
@@ -156,8 +187,22 @@ void Window::Draw(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
   const float height = PixelSize().y;
+  list.FinishPictures();
+  ++device->Frame;
+  toUpload.clear();
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.Indices.empty() || !batch.Texture || !NeedsUpload(*batch.Texture)) continue;
+    if (std::find(toUpload.begin(), toUpload.end(), batch.Texture) == toUpload.end()) toUpload.push_back(batch.Texture);
+  }
+  std::size_t uploaded = 0;
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.Indices.empty()) continue;
+    if (uploaded < toUpload.size() && batch.Texture == toUpload[uploaded]) {
+      // Only a few pages are read ahead of the one being uploaded, as each holds its pixels until its turn.
+      const std::size_t end = std::min(toUpload.size(), uploaded + kPagesReadAhead);
+      for (std::size_t i = uploaded; i < end; ++i) toUpload[i]->Prefetch();
+      ++uploaded;
+    }
     const SDL_BlendMode blend = batch.Blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     SDL_Texture* texture = nullptr;
     glm::vec2 textureSize(1);
@@ -179,6 +224,7 @@ void Window::Draw(const DrawList& list) {
                           &converted[0].z, sizeof(glm::vec4), static_cast<int>(converted.size()), batch.Indices.data(),
                           static_cast<int>(batch.Indices.size()), sizeof(int));
   }
+  LetGoOfUnused();
 }
 
 void Window::Present(const DrawList& list) {

@@ -42,11 +42,14 @@ class Window {
   struct DeviceTexture;
 
   void Draw(const DrawList& list);
+  bool NeedsUpload(Texture& texture) const;
   const DeviceTexture& Upload(Texture& texture);
+  void LetGoOfUnused();
 
   // Shared with the uploaded textures, which may outlive the window.
   std::shared_ptr<Device> device;
   std::vector<glm::vec4> converted;  // One batch's positions and texture coordinates, as SDL measures them.
+  std::vector<Texture*> toUpload;    // The textures of a frame that are not on the device yet, in order.
 };
 
 }  // namespace Engine

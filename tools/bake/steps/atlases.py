@@ -8,7 +8,8 @@ from PIL import Image
 from ..art.figure import figure_pictures
 from ..art.packing import pack
 from ..art.picture import Palette, Picture
-from ..art.raster import GUTTER, Raster, encode, rasterise
+from ..art import png
+from ..art.raster import GUTTER, Raster, rasterise
 from ..errors import ContentError
 from ..files import digest, files_under
 from ..xml_file import read_xml
@@ -113,7 +114,8 @@ def _whole_atlases_by_page(sprites):
 
 def _page_png(sprites, cache):
     if _family(sprites[0]) is None:
-        return sprites[0].raster.png
+        raster = sprites[0].raster
+        return cache.get(digest(png.CODE, raster.key), lambda: png.encode(Image.open(io.BytesIO(raster.png))))
 
     size = (max(sprite.x + sprite.padded_size[0] for sprite in sprites), max(sprite.y + sprite.padded_size[1] for sprite in sprites))
 
@@ -121,9 +123,9 @@ def _page_png(sprites, cache):
         page = Image.new("RGBA", size)
         for sprite in sprites:
             page.paste(Image.open(io.BytesIO(sprite.raster.png)), (sprite.x, sprite.y))
-        return encode(page)
+        return png.encode(page)
 
-    return cache.get(digest(size, [(sprite.raster.key, sprite.x, sprite.y) for sprite in sprites]), compose)
+    return cache.get(digest(png.CODE, size, [(sprite.raster.key, sprite.x, sprite.y) for sprite in sprites]), compose)
 
 
 def _atlas_line(sprite):
