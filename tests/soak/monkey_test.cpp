@@ -8,7 +8,11 @@
 #include "engine/time/wall_clock.h"
 #include "engine/ui/input.h"
 #include "engine/ui/raycast.h"
+#include "modes/maze/maze_cells.h"
+#include "modes/maze/maze_info.h"
+#include "modes/maze/maze_module.h"
 #include "soak/soak_test.h"
+#include "support/services.h"
 
 namespace Drive {
 namespace {
@@ -17,20 +21,32 @@ using namespace GameClient;
 
 class MonkeyTest : public SoakTest {
  protected:
-  void Rampage() {
+  // `beforeEach` runs at the start and at every return to the main board.
+  void Rampage(const std::function<void()>& beforeEach = [] {}) {
     constexpr int kStepsBetweenReturns = 250;
     const int steps = Amount(kStepsBetweenReturns, 50'000);
     std::set<std::string> unseen;
     for (const std::string& path : ScreenTemplates()) unseen.insert(fmt::format("{}(Clone)", LastPathPart(path)));
+    // Nothing in the game opens these: the developer's boards, which only --dev-board shows, and three that no button
+    // leads to.
+    for (const char* none : {"MainBoard", "LocalizationBoard", "WorldBoard", "AddCoinDialog", "CommonBtnIconDialog"}) {
+      unseen.erase(fmt::format("{}(Clone)", none));
+    }
+    beforeEach();
     for (int step = 1; step <= steps && !HasFailure(); ++step) {
       const std::string line = NextLine();
       SCOPED_TRACE(fmt::format("step {}: {}", step, line));
       Play(line);
       EXPECT_THAT(TakeErrors(), testing::IsEmpty());
       ExpectNoDebts();
-      for (const SceneObject* object : ActiveUiObjects()) unseen.erase(object->Name());
+      // A page that a board includes keeps its own name.
+      for (const SceneObject* object : ActiveUiObjects()) {
+        unseen.erase(object->Name());
+        unseen.erase(object->Name() + "(Clone)");
+      }
       if (step % kStepsBetweenReturns == 0) {
         EXPECT_TRUE(ReturnToMainBoard()) << Play("tree");
+        beforeEach();
       }
     }
     fmt::print("{} steps; never reached: {}\n", steps,
@@ -55,10 +71,10 @@ class MonkeyTest : public SoakTest {
   std::string CuriousTap() {
     const auto targets = CollectTapTargets();
     if (targets.empty()) return "wait 0.5";
+    // By the whole path: the cells of the maze and of lists are named by their place, and each leads somewhere else.
     const auto kindOf = [](const SceneObject& object) {
       std::string path;
-      for (const SceneObject* step = &object; step; step = step->Parent()) path += step->Name();
-      std::erase_if(path, [](char c) { return c >= '0' && c <= '9'; });
+      for (const SceneObject* step = &object; step; step = step->Parent()) path += step->Name() + "/";
       return path;
     };
     SceneObject* choice = random.Pick(targets);
@@ -100,11 +116,30 @@ class MonkeyTest : public SoakTest {
   std::map<std::string, int> tapsByKind;
 };
 
+// Walks the maze's floor up to its spring, merchant, event and rewards, and opens them, so that each is a tap away
+// once the maze board is shown. A new day gives a new floor, and clock jumps bring many.
+void WalkTheMazeToItsDoors() {
+  if (!Client::IsInited()) return;
+  MazeModule& maze = *Client::Ins()->Maze;
+  maze.Refresh();
+  for (const auto& cell : maze.NowMazeInfo->MazeMapInfos) {
+    if (!cell || cell->Type == MazeType::End) continue;
+    const bool isWay = cell->Type != MazeType::Boss && cell->Type != MazeType::Spa && cell->Type != MazeType::Reward &&
+                       cell->Type != MazeType::BusinessMan && cell->Type != MazeType::RandomEvent;
+    if (isWay) cell->IsPass = true;
+    cell->IsClicked = true;
+  }
+}
+
 TEST_F(MonkeyTest, CannotBreakANewGame) { Rampage(); }
 
+// Online, so that accounts, codes, purchases and adverts are tried too.
 TEST_F(MonkeyTest, CannotBreakALateGame) {
+  const Services::RunningServices services;
+  options.ServicesUrl = services.Url();
+  Reopen();
   StartLateGame();
-  Rampage();
+  Rampage(WalkTheMazeToItsDoors);
 }
 
 }  // namespace
