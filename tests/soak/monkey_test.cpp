@@ -1,6 +1,7 @@
 // A player who taps at random, on a machine whose clock can't be trusted.
 #include "client/bag/bag_module.h"
 #include "client/client.h"
+#include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
 #include "drive/objects.h"
 #include "drive/samples.h"
@@ -57,6 +58,8 @@ class MonkeyTest : public SoakTest {
   std::string NextLine() {
     static constexpr std::array<int, 5> kJumps{60, 3600, kSecondsPerDay, 8 * kSecondsPerDay, 400 * kSecondsPerDay};
     if (Input::TextEntry() && random.Range(0, 2) == 0) return "type <b>{0} 英雄 %s";
+    // A search or a fight offers a way out at most, and a player mostly watches it to its end.
+    if (CollectTapTargets().size() <= 1 && random.Range(0, 4) != 0) return "wait 1";
     const int roll = random.Range(0, 200);
     if (roll < 1) return "restart";
     if (roll < 4) return fmt::format("skip {}", random.Pick(kJumps) * (roll == 1 ? -1 : 1));
@@ -116,19 +119,30 @@ class MonkeyTest : public SoakTest {
   std::map<std::string, int> tapsByKind;
 };
 
-// Walks the maze's floor up to its spring, merchant, event and rewards, and opens them, so that each is a tap away
-// once the maze board is shown. A new day gives a new floor, and clock jumps bring many.
-void WalkTheMazeToItsDoors() {
+// Puts the deep screens within a few taps: a floor of the maze walked up to one fight, its spring, merchant, event and
+// rewards, each opened; and three twins at the lowest grade, of which any one grades up with the other two. A new day
+// gives a new floor, and clock jumps bring many, so this is done again at every return to the main board.
+void StandNextToTheDeepScreens() {
   if (!Client::IsInited()) return;
   MazeModule& maze = *Client::Ins()->Maze;
   maze.Refresh();
+  bool keptAFight = false;
   for (const auto& cell : maze.NowMazeInfo->MazeMapInfos) {
     if (!cell || cell->Type == MazeType::End) continue;
-    const bool isWay = cell->Type != MazeType::Boss && cell->Type != MazeType::Spa && cell->Type != MazeType::Reward &&
-                       cell->Type != MazeType::BusinessMan && cell->Type != MazeType::RandomEvent;
-    if (isWay) cell->IsPass = true;
+    const bool isFight = cell->Type == MazeType::BattleNormal || cell->Type == MazeType::BattlePro;
+    const bool isDoor = cell->Type == MazeType::Boss || cell->Type == MazeType::Spa || cell->Type == MazeType::Reward ||
+                        cell->Type == MazeType::BusinessMan || cell->Type == MazeType::RandomEvent ||
+                        (isFight && !keptAFight && cell->CheckShow());
+    keptAFight = keptAFight || (isFight && isDoor);
+    if (!isDoor) cell->IsPass = true;
     cell->IsClicked = true;
   }
+
+  GameModule& game = *Client::Ins()->Game;
+  const int twin = game.BookHeroInfos.begin()->first;
+  const auto twins = std::ranges::count_if(
+      game.HeroInfos, [twin](const HeroPtr& hero) { return hero->HeroDataID() == twin && hero->Grade == GradeType{}; });
+  for (auto count = twins; count < 3; ++count) game.AddHero(twin, true);
 }
 
 TEST_F(MonkeyTest, CannotBreakANewGame) { Rampage(); }
@@ -139,7 +153,7 @@ TEST_F(MonkeyTest, CannotBreakALateGame) {
   options.ServicesUrl = services.Url();
   Reopen();
   StartLateGame();
-  Rampage(WalkTheMazeToItsDoors);
+  Rampage(StandNextToTheDeepScreens);
 }
 
 }  // namespace
