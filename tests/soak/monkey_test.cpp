@@ -120,8 +120,9 @@ class MonkeyTest : public SoakTest {
 };
 
 // Puts the deep screens within a few taps: a floor of the maze walked up to one fight, its spring, merchant, event and
-// rewards, each opened; and three twins at the lowest grade, of which any one grades up with the other two. A new day
-// gives a new floor, and clock jumps bring many, so this is done again at every return to the main board.
+// rewards, each opened, with a line-up for it; and three twins at the lowest grade, of which any one grades up with the
+// other two. A new day gives a new floor, and clock jumps bring many, so this is done again at every return to the main
+// board.
 void StandNextToTheDeepScreens() {
   if (!Client::IsInited()) return;
   MazeModule& maze = *Client::Ins()->Maze;
@@ -137,8 +138,12 @@ void StandNextToTheDeepScreens() {
     if (!isDoor) cell->IsPass = true;
     cell->IsClicked = true;
   }
-
   GameModule& game = *Client::Ins()->Game;
+  if (maze.MyTeam.Count() == 0) {
+    for (const HeroPtr& hero : game.HeroInfosSorted()) maze.MyTeam.AddMember(hero);
+    maze.SaveMyTeam();
+  }
+
   const int twin = game.BookHeroInfos.begin()->first;
   const auto twins = std::ranges::count_if(
       game.HeroInfos, [twin](const HeroPtr& hero) { return hero->HeroDataID() == twin && hero->Grade == GradeType{}; });
