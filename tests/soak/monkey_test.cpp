@@ -1,6 +1,7 @@
 // A player who taps at random, on a machine whose clock can't be trusted.
 #include "client/bag/bag_module.h"
 #include "client/client.h"
+#include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
 #include "drive/objects.h"
 #include "drive/samples.h"
@@ -8,7 +9,11 @@
 #include "engine/time/wall_clock.h"
 #include "engine/ui/input.h"
 #include "engine/ui/raycast.h"
+#include "modes/maze/maze_cells.h"
+#include "modes/maze/maze_info.h"
+#include "modes/maze/maze_module.h"
 #include "soak/soak_test.h"
+#include "support/services.h"
 
 namespace Drive {
 namespace {
@@ -17,20 +22,32 @@ using namespace GameClient;
 
 class MonkeyTest : public SoakTest {
  protected:
-  void Rampage() {
+  // `beforeEach` runs at the start and at every return to the main board.
+  void Rampage(const std::function<void()>& beforeEach = [] {}) {
     constexpr int kStepsBetweenReturns = 250;
     const int steps = Amount(kStepsBetweenReturns, 50'000);
     std::set<std::string> unseen;
     for (const std::string& path : ScreenTemplates()) unseen.insert(fmt::format("{}(Clone)", LastPathPart(path)));
+    // Nothing in the game opens these: the developer's boards, which only --dev-board shows, and three that no button
+    // leads to.
+    for (const char* none : {"MainBoard", "LocalizationBoard", "WorldBoard", "AddCoinDialog", "CommonBtnIconDialog"}) {
+      unseen.erase(fmt::format("{}(Clone)", none));
+    }
+    beforeEach();
     for (int step = 1; step <= steps && !HasFailure(); ++step) {
       const std::string line = NextLine();
       SCOPED_TRACE(fmt::format("step {}: {}", step, line));
       Play(line);
       EXPECT_THAT(TakeErrors(), testing::IsEmpty());
       ExpectNoDebts();
-      for (const SceneObject* object : ActiveUiObjects()) unseen.erase(object->Name());
+      // A page that a board includes keeps its own name.
+      for (const SceneObject* object : ActiveUiObjects()) {
+        unseen.erase(object->Name());
+        unseen.erase(object->Name() + "(Clone)");
+      }
       if (step % kStepsBetweenReturns == 0) {
         EXPECT_TRUE(ReturnToMainBoard()) << Play("tree");
+        beforeEach();
       }
     }
     fmt::print("{} steps; never reached: {}\n", steps,
@@ -41,6 +58,8 @@ class MonkeyTest : public SoakTest {
   std::string NextLine() {
     static constexpr std::array<int, 5> kJumps{60, 3600, kSecondsPerDay, 8 * kSecondsPerDay, 400 * kSecondsPerDay};
     if (Input::TextEntry() && random.Range(0, 2) == 0) return "type <b>{0} 英雄 %s";
+    // A search or a fight offers a way out at most, and a player mostly watches it to its end.
+    if (CollectTapTargets().size() <= 1 && random.Range(0, 4) != 0) return "wait 1";
     const int roll = random.Range(0, 200);
     if (roll < 1) return "restart";
     if (roll < 4) return fmt::format("skip {}", random.Pick(kJumps) * (roll == 1 ? -1 : 1));
@@ -55,10 +74,10 @@ class MonkeyTest : public SoakTest {
   std::string CuriousTap() {
     const auto targets = CollectTapTargets();
     if (targets.empty()) return "wait 0.5";
+    // By the whole path: the cells of the maze and of lists are named by their place, and each leads somewhere else.
     const auto kindOf = [](const SceneObject& object) {
       std::string path;
-      for (const SceneObject* step = &object; step; step = step->Parent()) path += step->Name();
-      std::erase_if(path, [](char c) { return c >= '0' && c <= '9'; });
+      for (const SceneObject* step = &object; step; step = step->Parent()) path += step->Name() + "/";
       return path;
     };
     SceneObject* choice = random.Pick(targets);
@@ -100,11 +119,46 @@ class MonkeyTest : public SoakTest {
   std::map<std::string, int> tapsByKind;
 };
 
+// Puts the deep screens within a few taps: a floor of the maze walked up to one fight, its spring, merchant, event and
+// rewards, each opened, with a line-up for it; and three twins at the lowest grade, of which any one grades up with the
+// other two. A new day gives a new floor, and clock jumps bring many, so this is done again at every return to the main
+// board.
+void StandNextToTheDeepScreens() {
+  if (!Client::IsInited()) return;
+  MazeModule& maze = *Client::Ins()->Maze;
+  maze.Refresh();
+  bool keptAFight = false;
+  for (const auto& cell : maze.NowMazeInfo->MazeMapInfos) {
+    if (!cell || cell->Type == MazeType::End) continue;
+    const bool isFight = cell->Type == MazeType::BattleNormal || cell->Type == MazeType::BattlePro;
+    const bool isDoor = cell->Type == MazeType::Boss || cell->Type == MazeType::Spa || cell->Type == MazeType::Reward ||
+                        cell->Type == MazeType::BusinessMan || cell->Type == MazeType::RandomEvent ||
+                        (isFight && !keptAFight && cell->CheckShow());
+    keptAFight = keptAFight || (isFight && isDoor);
+    if (!isDoor) cell->IsPass = true;
+    cell->IsClicked = true;
+  }
+  GameModule& game = *Client::Ins()->Game;
+  if (maze.MyTeam.Count() == 0) {
+    for (const HeroPtr& hero : game.HeroInfosSorted()) maze.MyTeam.AddMember(hero);
+    maze.SaveMyTeam();
+  }
+
+  const int twin = game.BookHeroInfos.begin()->first;
+  const auto twins = std::ranges::count_if(
+      game.HeroInfos, [twin](const HeroPtr& hero) { return hero->HeroDataID() == twin && hero->Grade == GradeType{}; });
+  for (auto count = twins; count < 3; ++count) game.AddHero(twin, true);
+}
+
 TEST_F(MonkeyTest, CannotBreakANewGame) { Rampage(); }
 
+// Online, so that accounts, codes, purchases and adverts are tried too.
 TEST_F(MonkeyTest, CannotBreakALateGame) {
+  const Services::RunningServices services;
+  options.ServicesUrl = services.Url();
+  Reopen();
   StartLateGame();
-  Rampage();
+  Rampage(StandNextToTheDeepScreens);
 }
 
 }  // namespace
