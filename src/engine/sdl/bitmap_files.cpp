@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/render/texture.h"
@@ -56,11 +58,13 @@ std::optional<Bitmap> ReadJpeg(Owned<SDL_RWops, SDL_RWclose> stream) {
 
 }  // namespace
 
+// Pages are read on other threads, where SDL must not be asked to open the file: a missing one would leave an error
+// text behind that only SDL's own threads free.
 std::optional<Bitmap> Bitmap::Load(const std::string& file) {
-  if (auto png = ReadPng([&](png_image& image) { return png_image_begin_read_from_file(&image, file.c_str()); })) {
-    return png;
-  }
-  return ReadJpeg({SDL_RWFromFile(file.c_str(), "rb"), {}});
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  return Decode(bytes);
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
