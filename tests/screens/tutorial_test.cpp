@@ -2,6 +2,7 @@
 #include "client/heroes/game_module.h"
 #include "client/heroes/hero_info.h"
 #include "client/player/player_module.h"
+#include "drive/objects.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/input.h"
@@ -107,6 +108,22 @@ TEST_F(TutorialTest, TheEquipmentGuideClearsAFilterThatHidesEveryHero) {
   Guides().HeroEquipGuide->IsEnd = false;
   Play("tap MenuButton (2)\nguide\nwait 0.6\nguide\nwait 0.6");
   EXPECT_TRUE(IsShown("HeroDetailBoard"));
+}
+
+// The quick battle's step would put the box over its button: it goes below the button, where it hides neither the
+// button nor the dialog's reward, on a phone and on a tablet.
+TEST_F(TutorialTest, TheGuidesWordsStandClearOfTheButtonAndOfTheDialogAroundIt) {
+  Play("set ShopGuideIsEnd True\nset FightBossGuideIsEnd True\nset TaskGuideIsEnd True\nset NowHookMapID 1003");
+  Play("wait 3\nguide\nwait 1");
+  ASSERT_TRUE(IsShown("FastHookDialog"));
+  for (const Vec2 screen : {Vec2{540, 960}, Vec2{768, 1024}}) {
+    Runtime::Get().SetScreen(screen);
+    Play("wait 0.2");
+    const Rect box = FindAll("GuideTip/body/box").at(0)->WorldRect();
+    EXPECT_FALSE(box.Overlaps(UI::GuideTip::Ins()->Target()->WorldRect()));
+    EXPECT_FALSE(box.Overlaps(FindAll("FastHookDialog(Clone)/Content/Above").at(0)->WorldRect()));
+    EXPECT_TRUE(FindAll("GuideTip").at(0)->WorldRect().Contains(box.Center()));
+  }
 }
 
 TEST_F(TutorialTest, ThePointerHoldsTheBackKeyAndFollowsAResizeAndADoubleTapIsOneStep) {

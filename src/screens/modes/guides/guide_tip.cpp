@@ -89,11 +89,16 @@ void GuideTip::FollowTarget() {
   const Vec2 room = Object().Size() / 2.0f + Vec2{-center.x, center.y} - goFinger->Size();
   goFinger->SetLocalScale({std::copysign(1.0f, room.x), std::copysign(1.0f, room.y), 1});
 
-  // The box steps aside, towards the middle, rather than hide what it speaks of.
+  // The box steps aside rather than hide what it speaks of. It keeps to the side of the target that the step put it
+  // on, so that it stays clear of the dialog around the target too, unless that would take it off the screen.
   const float clearance = radius + box->Size().y / 2;
   const bool hidesTarget = std::abs(boxPosition.y - center.y) < clearance;
-  box->SetAnchoredPosition(
-      {boxPosition.x, hidesTarget ? center.y - std::copysign(clearance, center.y) : boxPosition.y});
+  if (!hidesTarget) return box->SetAnchoredPosition(boxPosition);
+  const float side =
+      boxPosition.y != center.y ? std::copysign(1.0f, boxPosition.y - center.y) : -std::copysign(1.0f, center.y);
+  const float beside = center.y + side * clearance;
+  const bool fits = std::abs(beside) + box->Size().y / 2 <= Object().Size().y / 2;
+  box->SetAnchoredPosition({boxPosition.x, fits ? beside : center.y - side * clearance});
 }
 
 void GuideTip::OnFingerClick() {
