@@ -134,13 +134,14 @@ void Crowd::PushApart() {
   }
 }
 
-// Cells as wide as the longest reach, unless the crowd is small or has strayed out of any sensible range.
+// Cells as wide as the longest reach, between foes or friends, unless the crowd is small or has strayed out of any
+// sensible range.
 bool Crowd::SortIntoCells() {
   if (members.size() < kFewForCells) return false;
   float widest = 0;
   for (const Member& member : members) widest = std::max(widest, member.radius);
   // A little wider than needed, so that rounding never parts two figures that touch.
-  const float width = 2 * widest * kFoeReach * 1.01f;
+  const float width = 2 * widest * std::max(kFoeReach, 1.0f) * 1.01f;
   if (!(width > 0)) return false;
   cells.clear();
   cellOf.clear();
