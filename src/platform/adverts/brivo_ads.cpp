@@ -16,7 +16,7 @@ namespace GameClient {
 namespace {
 
 constexpr int kSuccess = 1;
-constexpr const char* kEmptyAnswer = "返回值为空";
+constexpr std::string_view kEmptyAnswer = "GAMECLIENT_BRIVOADS_REQUESTAPI";
 
 struct Answer {
   bool ok = false;
@@ -30,7 +30,7 @@ Answer ReadAnswer(const std::string& error, const WebRequest& response) {
     return {.error = error};
   }
   const std::optional<JObject> body = JObject::OptParse(response.Text(), std::nullopt);
-  if (!body) return {.error = kEmptyAnswer};
+  if (!body) return {.error = LocalizedUtil::T(kEmptyAnswer)};
   try {
     if ((*body)["code"].AsInt() == kSuccess) return {.ok = true, .data = (*body)["data"]};
     return {.error = (*body)["msg"].AsString()};
@@ -60,7 +60,7 @@ void BrivoAdInfo::GetReward(std::function<void(bool)> onDone) {
     if (reward.IsValue()) {
       self->IsRewarded = true;
     } else {
-      TipDisplay::Get().Show(ok ? kEmptyAnswer : error);
+      TipDisplay::Get().Show(ok ? LocalizedUtil::T(kEmptyAnswer) : error);
     }
     if (onDone) onDone(reward.OptBool());
   };
