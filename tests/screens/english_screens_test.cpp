@@ -109,5 +109,25 @@ TEST_P(EnglishScreensTest, TheAccountAndAdvertTipsAreInEnglish) {
 INSTANTIATE_TEST_SUITE_P(, EnglishScreensTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Television"s : "Phone"s; });
 
+// Taiwan writes a dollar price as US$, since its own dollar is another; the mainland pays in yuan.
+class PriceTest : public ScenarioTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(PriceTest, ADiamondPackNamesItsCurrency) {
+  const Services::RunningServices services;
+  options.Language = GetParam().first;
+  options.ServicesUrl = services.Url();
+  Reopen();
+  driver->StartPastTutorial();
+  Play("tap MenuButton (4)\ntap Diamonds");
+  ASSERT_TRUE(driver->RunUntil([&] { return IsShown("ShopItem(Clone)"); }, 25));
+  const std::string tree = Play("tree");
+  EXPECT_THAT(tree, testing::HasSubstr(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PriceTest,
+                         testing::Values(std::pair{"en", "\"$ 0.99\""}, std::pair{"zh", "\"￥ 6\""},
+                                         std::pair{"zht", "\"US$ 0.99\""}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 }  // namespace
 }  // namespace Drive
