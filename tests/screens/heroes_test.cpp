@@ -52,12 +52,14 @@ class HeroScreensTest : public ScenarioTest {
   std::string Tip() const { return TextAt("CommonTip"); }
 
   static EquipPtr GiveHelmet(int level) {
-    for (;;) {
+    constexpr int kMostDraws = 1000;  // One slot in six: a thousand misses in a row is a broken draw.
+    for (int draw = 0; draw < kMostDraws; ++draw) {
       const EquipPtr piece = Gear().DropEquip(level, 0, 0);
       if (piece->Pos() != EquipType::Helmet) continue;
       Gear().SaveEquip(piece);
       return piece;
     }
+    throw std::runtime_error("no helmet is ever dropped");
   }
 
   HeroPtr bram;
