@@ -46,7 +46,7 @@ void PVPModule::InitMatch() {
   AIHeros.clear();
   AITempInfos.clear();
   for (const HeroPtr& hero : Client::Ins()->Game->HeroInfos) AIHeros.push_back(RandomAIHero(hero));
-  // The rivals fight with their models' attributes, so the rate needs no allowance for grades or equipment.
+  // No factor for the first hero's HP over its rival's: docs/arena.md says why.
   GetAIAttrRate();
 }
 
