@@ -88,12 +88,7 @@ void CardPage::RefreshSuperBox() {
   goGetBox->SetActive(task->IsCompleted());
 }
 
-void CardPage::AfterVideo(void (*reward)()) {
-  video.Show([reward, page = Handle<CardPage>(this)] {
-    reward();
-    if (page) page->Refresh();
-  });
-}
+void CardPage::AfterVideo(void (*reward)()) { video.Show(reward, {*this, &CardPage::Refresh}); }
 
 void CardPage::BtnGetDiamond() {
   if (Client::Ins()->Guide->ShopGuide->IsActive) {

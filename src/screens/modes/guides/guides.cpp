@@ -58,7 +58,7 @@ class SteppedGuide : public BaseGuide {
       return;
     }
     IsActive = true;
-    GuideTip::Ins()->onClick = Guarded(*this, [this] { OnStepDone(); });
+    GuideTip::Ins()->onClick = {*this, &SteppedGuide::OnStepDone};
     StartFreeRoutine(Run());
   }
 
@@ -104,7 +104,7 @@ class SteppedGuide : public BaseGuide {
 
   // Frees the one running slot. A guide that has not ended starts again when it is next asked.
   void Stop() {
-    GuideTip::Ins()->onClick = nullptr;
+    GuideTip::Ins()->onClick = {};
     GuideTip::Hide();
     IsActive = false;
   }
