@@ -97,6 +97,8 @@ void BrivoAdInfo::MergeQRCode() {
 
 void BrivoAds::RequestAPI(WebFields form, std::string_view path,
                           std::function<void(bool, const JToken&, const std::string&)> onDone) {
+  // Offline there is no house advert to ask for, which is no fault.
+  if (ServiceAddresses::Get().Adverts.empty()) return onDone(false, JToken{}, "offline");
   form.insert(form.begin(), {{"app_id", Client::Ins()->Config.BrivoAppID}, {"udid", NativeModule::GetDeviceID()}});
   HttpManager::SimplePost(ServiceAddresses::Get().Adverts + std::string(path), form,
                           [onDone = std::move(onDone)](const std::string& error, const WebRequest& response) {
