@@ -13,11 +13,16 @@ class CommonScreensTest : public ScenarioTest {
  protected:
   void SetUp() override { driver->StartPastTutorial(); }
   std::string heard;
+  Tracked listener;
 };
 
 TEST_F(CommonScreensTest, AQuestionIsModalAndHasClosedWhenItsAnswerRuns) {
-  CommonDialog::Confirm(
-      "", "Sure?", [&] { CommonDialog::Alert("Done", [&] { heard += "yes"; }); }, [&] { heard += "no"; });
+  CommonDialog::Confirm("", "Sure?",
+                        {listener,
+                         [&] {
+                           CommonDialog::Alert("Done", {listener, [&] { heard += "yes"; }});
+                         }},
+                        {listener, [&] { heard += "no"; }});
   Play("wait 0.3\nback\ntap-at 5 5");
   EXPECT_FALSE(IsShown("Title/Label"));
   Play("tap BtnConfirm\nwait 0.3");

@@ -214,7 +214,8 @@ TEST_F(MainBoardTest, AResultTakesItsStepOnceHoweverItIsClosed) {
   for (const std::string way : {"tap Content/Bottom/GreenButton", "tap-at 10 940", "back"}) {
     SCOPED_TRACE(way);
     int steps = 0;
-    GetRewardDialog::Show({ItemAmount(1, 5)}, [&] { ++steps; });
+    const Tracked listener;
+    GetRewardDialog::Show({ItemAmount(1, 5)}, {listener, [&] { ++steps; }});
     Play("wait 0.5\n" + way + "\nwait 0.5");
     EXPECT_EQ(steps, 1);
 

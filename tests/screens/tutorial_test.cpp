@@ -30,7 +30,7 @@ class TutorialTest : public ScenarioTest {
     } else if (IsShown("PrizeBoard")) {
       Play("wait 0.5\ntap PrizeRewardItem\nwait 1\ntap ExitBtn");
     } else if (IsShown("FightBossBoard")) {
-      while (!IsShown("Crest")) Play("wait 1");
+      ASSERT_TRUE(PlayUntil([&] { return IsShown("Crest"); }, "wait 1", 120)) << "the boss fight never ended";
       Play("tap Bottom/GreenButton");
     } else if (IsShown("AlphaBG")) {
       Play("back");
@@ -97,7 +97,8 @@ TEST_F(TutorialTest, TheLootGuideWaitsForTheOfflineRewardAndDoublesTheLootWithou
 TEST_F(TutorialTest, ReachingTheGradeLimitExplainsGradesOnce) {
   EndOpeningGuides();
   Play("set Coin 100000000\nset Exp 100000000\nwait 4\ntap MenuButton (1)\nwait 0.2\ntap 0\nwait 0.5");
-  while (!Guides().IsGuiding()) Play("tap UpLevel");
+  // The first grade limit is at level 50.
+  ASSERT_TRUE(PlayUntil([] { return Guides().IsGuiding(); }, "tap UpLevel", 60)) << "the grade guide never began";
   Play("guide\nwait 0.1");
   EXPECT_TRUE(Guides().HeroGradeGuide->IsEnd && IsShown("HeroDetailBoard"));
 }

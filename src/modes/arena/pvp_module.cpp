@@ -29,6 +29,8 @@ constexpr Band<Spread<float>> kRankRatesByRank[] = {{5, {0.1f, 0.5f}}, {10, {0.3
                                                     {999, {5, 10}},    {4999, {10, 15}},   {9999, {10, 20}},
                                                     {14999, {15, 20}}, {20000, {15, 25}},  {kNoLimit, {15, 30}}};
 
+// Diamonds for each point gained. Not a falling line, and meant so: the top ten are paid far above the rest, and
+// ranks 100 to 299, where a daily player first climbs out of the crowd, earn 7, more than the 4 of the ranks above.
 constexpr Band<int> kRewardRatesByRank[] = {{1, 150}, {2, 140}, {3, 130}, {4, 120}, {5, 110},  {10, 100},
                                             {20, 5},  {99, 4},  {299, 7}, {499, 3}, {9999, 2}, {kNoLimit, 1}};
 

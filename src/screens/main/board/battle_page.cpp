@@ -36,7 +36,7 @@ void BattlePage::Bind(Binder& bind) {
 
 void BattlePage::OnCreate() {
   instance = this;
-  Client::Ins()->Task->NotifyTask.OnValueChanged = Guarded(*this, [this](bool lit) { OnTaskNotifyChanged(lit); });
+  Client::Ins()->Task->NotifyTask.OnValueChanged = Bound<bool>(*this, &BattlePage::OnTaskNotifyChanged);
 }
 
 void BattlePage::Refresh() {

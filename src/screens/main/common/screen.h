@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/ui_stack/bound.h"
 #include "framework/ui_stack/ui_behaviour.h"
 
 namespace UI {

@@ -82,7 +82,7 @@ void BattleTeamBoard::OnUIShowArgs(GameMode gameMode) {
   InitEnemyTeam();
 
   allHeroInfos = Client::Ins()->Game->HeroInfosSorted();
-  filter->Start(Guarded(*this, [this] { OnChanged(); }));
+  filter->Start({*this, &BattleTeamBoard::OnChanged});
 }
 
 void BattleTeamBoard::OnUIClose() {

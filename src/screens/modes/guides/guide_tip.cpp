@@ -117,7 +117,7 @@ void GuideTip::OnContentClick() {
 void GuideTip::EndStep() {
   isClicked = true;
   Input::IgnoreRepeatOfTap();
-  if (onClick) onClick();
+  onClick();
 }
 
 const ComponentType<GuideTip> kGuideTip("GuideTip");

@@ -27,7 +27,7 @@ class GuideTip : public Singleton<GuideTip> {
   // The target has gone or been switched off, so that the step can never end.
   bool HasLostTarget() const;
 
-  std::function<void()> onClick;
+  Bound<> onClick;
 
  private:
   void OnCreate() override;

@@ -18,16 +18,28 @@ namespace {
 // The one value of a guide's saved step beside 0.
 constexpr int kPastCheckpoint = 1;
 
+// What a guide does once the player has tapped a step's target.
+enum class AfterTap {
+  GoOn,
+  SaveCheckpoint,
+  AwaitHeroList,  // until the hero page's list has a hero to point at
+};
+
 struct GuideStep {
   std::string textKey;
   float textY;
   std::string targetPath;  // Or one of the two below.
-  bool isCheckpoint = false;
+  AfterTap after = AfterTap::GoOn;
 };
 using GuideSteps = std::vector<GuideStep>;
 
 constexpr char kWholeScreen[] = "";
 constexpr char kFirstHeroCell[] = "the first cell of the hero list";
+
+bool IsSimpleScoreReady() {
+  const Handle<HeroPage> heroes = HeroPage::Ins();
+  return heroes && heroes->SimpleScroller->Count() > 0;
+}
 
 SceneObject* FindTarget(const std::string& targetPath) {
   const Handle<HeroPage> heroes = targetPath == kFirstHeroCell ? HeroPage::Ins() : Handle<HeroPage>();
@@ -49,7 +61,7 @@ class SteppedGuide : public BaseGuide {
       return;
     }
     IsActive = true;
-    GuideTip::Ins()->onClick = Guarded(*this, [this] { OnStepDone(); });
+    GuideTip::Ins()->onClick = {*this, &SteppedGuide::OnStepDone};
     StartFreeRoutine(Run());
   }
 
@@ -62,14 +74,13 @@ class SteppedGuide : public BaseGuide {
   Routine Run() {
     const GuideSteps& sequence = Step == 0 ? steps : resumed;
     for (const GuideStep& step : sequence) {
-      // The player may have left the list on an element of which they have no hero.
-      if (step.targetPath == kFirstHeroCell && HeroPage::Ins()) HeroPage::Ins()->ClearFilter();
       // By then the screen that the last tap opened has filled its lists.
       co_await EndOfFrame();
       if (Point(step)) co_await Until([this] { return isStepDone || GuideTip::Ins()->HasLostTarget(); });
       // Asking again would only point at the same first control and lead to the same gap, with every other tap held.
       if (!isStepDone) co_return EndMoot(fmt::format("Null GameObject : {}", step.targetPath));
-      if (step.isCheckpoint) Step = kPastCheckpoint;
+      if (step.after == AfterTap::SaveCheckpoint) Step = kPastCheckpoint;
+      if (step.after == AfterTap::AwaitHeroList) co_await HeroListFilled();
     }
     IsEnd = true;
     Stop();
@@ -80,6 +91,13 @@ class SteppedGuide : public BaseGuide {
   virtual const char* WhyMoot() const { return nullptr; }
 
  private:
+  static Routine HeroListFilled() {
+    co_await Until([] { return HeroPage::Ins() && HeroPage::Ins()->Object().IsActiveInScene(); });
+    // The player may have left the list on an element of which they have no hero.
+    HeroPage::Ins()->ClearFilter();
+    co_await Until(IsSimpleScoreReady);
+  }
+
   bool Point(const GuideStep& step) {
     isStepDone = false;
     const bool hasTarget = step.targetPath != kWholeScreen;
@@ -91,7 +109,7 @@ class SteppedGuide : public BaseGuide {
 
   // Frees the one running slot. A guide that has not ended starts again when it is next asked.
   void Stop() {
-    GuideTip::Ins()->onClick = nullptr;
+    GuideTip::Ins()->onClick = {};
     GuideTip::Hide();
     IsActive = false;
   }
@@ -146,7 +164,7 @@ GuideSteps StepsOf(const std::string& guide) {
   const std::map<std::string, GuideSteps> steps{
       {"ShopGuide",
        {{"UI_SHOPGUIDE_CHECKGUIDE", -400, menu},
-        {"UI_SHOPGUIDE_CHECKGUIDE_1", 0, cardPage + "DiamondBox/BlueIconButton", true},
+        {"UI_SHOPGUIDE_CHECKGUIDE_1", 0, cardPage + "DiamondBox/BlueIconButton", AfterTap::SaveCheckpoint},
         {"UI_SHOPGUIDE_CHECKGUIDE_2", 200, cardPage + "NormalBox/RewardBox/BlueIconButton"}}},
       {"FightBossGuide",
        {{"UI_FIGHTBOSSGUIDE_CHECKGUIDE", -400, battlePage + "FightBoss"},
@@ -162,11 +180,11 @@ GuideSteps StepsOf(const std::string& guide) {
        {{"UI_FASTHOOKGUIDE_CHECKGUIDE", -400, battlePage + "FastFight"},
         {"UI_FASTHOOKGUIDE_CHECKGUIDE_1", -500, "FastHookDialog(Clone)/Content/Bottom/YellowButton"}}},
       {"HeroEquipGuide",
-       {{"UI_HEROEQUIPGUIDE_CHECKGUIDE", -400, menu + " (1)"},
+       {{"UI_HEROEQUIPGUIDE_CHECKGUIDE", -400, menu + " (1)", AfterTap::AwaitHeroList},
         {"", 0, kFirstHeroCell},
         {"UI_HEROEQUIPGUIDE_CHECKGUIDE_1", -180, hero + "Content/Bottom/BGBottom/Btn/UpLevel"},
         {"UI_HEROEQUIPGUIDE_CHECKGUIDE_2", -180, hero + "Content/Bottom/BGBottom/Btn/RedButton"},
-        {"UI_HEROEQUIPGUIDE_CHECKGUIDE_3", -180, hero + "Bottom/Background/BtnClose", true},
+        {"UI_HEROEQUIPGUIDE_CHECKGUIDE_3", -180, hero + "Bottom/Background/BtnClose", AfterTap::SaveCheckpoint},
         {"", 200, menu + " (2)"}}},
       {"HeroGradeGuide", {{"UI_HEROGRADEGUIDE_BASEGUIDE_CHECKGUIDE", 0, kWholeScreen}}},
       {"HookRewardGuide",
