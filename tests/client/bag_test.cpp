@@ -166,10 +166,11 @@ TEST_F(ItemsTest, ARefusedUseTakesNothing) {
 TEST_F(ItemsTest, EveryEquipmentBoxGivesAPiece) {
   AddAndUse(kGreenGearBox, 20, 20);
   for (const EquipPtr& piece : Bag().GetEquipsInBag()) EXPECT_EQ(piece->GradeLevel, 0);
-  const EquipPtr last = AddAndUse(kGearBox, 3, 3).value().Piece;
-  EXPECT_THAT(Bag().GetEquipsInBag(), SizeIs(23));
-  EXPECT_EQ(last, Bag().GetEquipsInBag().back());
-  EXPECT_EQ(last->EquipLevel, 12);
+  const EquipList pieces = AddAndUse(kGearBox, 3, 3).value().Pieces;
+  const EquipList unworn = Bag().GetEquipsInBag();
+  ASSERT_THAT(unworn, SizeIs(23));
+  EXPECT_THAT(pieces, ElementsAreArray(unworn.end() - 3, unworn.end()));
+  EXPECT_EQ(pieces.back()->EquipLevel, 12);
 }
 
 }  // namespace

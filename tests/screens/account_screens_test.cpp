@@ -253,7 +253,8 @@ TEST_F(AccountScreensTest, AServiceThatIsDownOrAnswersGarbageGivesATipAndLosesNo
     BVPassUI::Show("", {}, BVPassUIType::BindCard);
     isRefused(kBind, "BindCard");
     isRefused("back\n"s + kOpenRedeem + "\ntap Code\ntype EMBER\ntap OK", "RedeemCodeDialog");
-    isRefused("back\nback\nopen BrivoAdDialog\nwait 0.4\ntap Claim", "BrivoAdDialog");
+    // A reply that succeeds without a reward spends the advert, and the second tap says so.
+    isRefused("back\nback\nopen BrivoAdDialog\nwait 0.4\ntap Claim\nwait 0.5\ntap Claim", "BrivoAdDialog");
     Play("wait 2\nback\n"s + kOpenDiamonds);
     EXPECT_TRUE(Appears("scroller/Empty"));
     EXPECT_EQ(Diamonds(), diamonds);

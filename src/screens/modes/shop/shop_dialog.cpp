@@ -75,7 +75,7 @@ void ShopDialog::Bind(Binder& bind) {
 }
 
 void ShopDialog::SetDatas() {
-  Client::Ins()->IAP->UpdateProducts(Guarded(*this, [this] {
+  Client::Ins()->IAP->UpdateProducts(Bound<>(*this, [this] {
     std::vector<ProductPtr> products = Client::Ins()->IAP->GetProductList();
     std::erase_if(products, [](const ProductPtr& product) { return product->Type == IAPProductType::NonConsumable; });
     goLoading->SetActive(false);
