@@ -381,6 +381,7 @@ TEST_F(TextLayoutTest, ScriptsAreShapedAndRightToLeftTextIsDrawnFromTheRight) {
   Measure("👨‍👩‍👧");
   ASSERT_EQ(AllGlyphs().size(), 1u);
   EXPECT_TRUE(AllGlyphs()[0].Shape->IsColour);
+  EXPECT_NEAR(AllGlyphs()[0].Shape->Advance, Measure("👨‍👩‍👧").x / style.Size, 0.01f);
 }
 
 TEST_F(TextLayoutTest, AnEmojiIsDrawnInItsOwnColoursAtTheTextsSize) {

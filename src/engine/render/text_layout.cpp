@@ -62,6 +62,8 @@ bool IsCharacter(char32_t code) { return code != U' ' && code != U'\n' && !IsPun
 
 bool MayBreak(char32_t before, char32_t after) {
   if (before == U' ') return true;
+  // The common case, quickly: between two Latin characters only a hyphen before a letter breaks.
+  if (before < 0x80 && after < 0x80) return before == U'-' && after >= U'A' && after != U']';
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
   const bool isHyphen = before == U'-' && after >= U'A';  // As opposed to a minus sign.
   return isHyphen || before == U'…' || IsIdeographic(before) || IsIdeographic(after) || IsPictograph(before) ||
@@ -158,6 +160,7 @@ void TextLayout::Shape(std::string_view text) {
   }
 
   letters.clear();
+  letters.reserve(codes.size());
   for (std::size_t i = 0; i < codes.size();) {
     const Glyph* glyph = glyphs[i];
     if (!glyph) {
@@ -251,9 +254,11 @@ void TextLayout::BreakLines(float roomWidth) {
 
 void TextLayout::AvoidOrphans(float roomWidth) {
   isOrphaned = false;
+  // Up to two: that is all the rule needs to know.
   const auto countCharacters = [&](std::size_t first, std::size_t end) {
     int count = 0;
-    for (std::size_t i = first; i < end; ++i) count += letters[i].StartsCluster && IsCharacter(letters[i].Code);
+    for (std::size_t i = first; i < end && count < 2; ++i)
+      count += letters[i].StartsCluster && IsCharacter(letters[i].Code);
     return count;
   };
   const auto widthOf = [&](std::size_t first, std::size_t end) {
