@@ -21,7 +21,7 @@ bool HasRightToLeft(std::u32string_view text) {
   return false;
 }
 
-std::vector<std::uint8_t> Levels(std::u32string_view paragraph) {
+Paragraph Levels(std::u32string_view paragraph) {
   const auto length = static_cast<FriBidiStrIndex>(paragraph.size());
   const auto* codes = reinterpret_cast<const FriBidiChar*>(paragraph.data());
   std::vector<FriBidiCharType> types(paragraph.size());
@@ -31,9 +31,9 @@ std::vector<std::uint8_t> Levels(std::u32string_view paragraph) {
   fribidi_get_bracket_types(codes, length, types.data(), brackets.data());
   FriBidiParType direction = FRIBIDI_PAR_ON;
   if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data())) {
-    return std::vector<std::uint8_t>(paragraph.size(), 0);
+    return {std::vector<std::uint8_t>(paragraph.size(), 0)};
   }
-  return {levels.begin(), levels.end()};
+  return {{levels.begin(), levels.end()}, FRIBIDI_IS_RTL(direction) != 0};
 }
 
 char32_t Mirrored(char32_t code) {

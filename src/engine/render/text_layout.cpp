@@ -125,18 +125,16 @@ void TextLayout::Shape(std::string_view text) {
 
   std::vector<std::uint8_t>& levels = PerRun<Scratch>().Levels;
   levels.assign(codes.size(), 0);
+  isRightToLeft = false;
   if (TextDirection::HasRightToLeft(codes)) {
     for (std::size_t first = 0; first < codes.size();) {
       const std::size_t end = std::min(codes.size(), codes.find(U'\n', first));
       const auto paragraph = TextDirection::Levels(std::u32string_view(codes).substr(first, end - first));
-      std::ranges::copy(paragraph, levels.begin() + static_cast<std::ptrdiff_t>(first));
+      std::ranges::copy(paragraph.Levels, levels.begin() + static_cast<std::ptrdiff_t>(first));
+      isRightToLeft = paragraph.IsRightToLeft;
       first = end + 1;
     }
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-      if (levels[i] & 1) codes[i] = TextDirection::Mirrored(codes[i]);
-    }
   }
-  isRightToLeft = !levels.empty() && (levels.back() & 1);
 
   // The face of each character: a mark or joiner stays with the shaped letter before it, so that they make one
   // cluster.
@@ -157,6 +155,13 @@ void TextLayout::Shape(std::string_view text) {
     const bool staysBefore =
         joinsBefore && glyph.Face != before && (glyph.IsMissing || Utf8::IsMark(code)) && font.Has(before, code);
     glyphs[i] = staysBefore ? glyphs[i - 1] : &glyph;
+    // A bracket running from right to left is drawn as its twin; the shaper does so itself for the faces it shapes.
+    if ((levels[i] & 1) && !font.IsShaped(glyphs[i]->Face)) {
+      if (const char32_t twin = TextDirection::Mirrored(code); twin != code) {
+        codes[i] = twin;
+        glyphs[i] = &font.GlyphOf(twin, style.Face);
+      }
+    }
   }
 
   letters.clear();
