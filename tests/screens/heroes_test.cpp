@@ -286,6 +286,15 @@ TEST_F(BagScreensTest, BoxesAndStonesShowWhatTheyGave) {
   EXPECT_EQ(Heroes().HeroInfos.size(), 4u);
   EXPECT_FALSE(IsShown("ItemInfoDialog"));
   EXPECT_TRUE(IsShown("GetHeroRewardDialog"));
+
+  Tap({"GetHeroRewardDialog(Clone)/Content/Bottom/GreenButton", "MenuButton (2)"});
+  Bag().RemoveItemFromBag(*Bag().ItemDatas[kSoulStone], 10);
+  OpenStack(kGearBox, 3);
+  Tap({"Max", "Use"});
+  EXPECT_THAT(FindAll("GetRewardDialog(Clone)/Content/Above/Paper/simpleScroller/ViewPort/Content/"
+                      "simpleScroller_CellGroupPrefab(Clone)/RewardItem(Clone)/equipItem"),
+              testing::SizeIs(3));
+  EXPECT_EQ(Bag().GetEquipsInBag().size(), 3u);
 }
 
 TEST_F(BagScreensTest, ThePictureOfARewardCannotBeUsed) {

@@ -225,7 +225,10 @@ void Driver::Tree(Argument) {
 }
 
 void Driver::Shot(Argument file) {
-  if (!window) window = std::make_unique<Window>("Emberline", options.ScreenSize, Window::Kind::Offscreen);
+  // The screen may have changed its size since the last picture.
+  const Vec2 screen = game->Runtime().ScreenSize();
+  if (!window || Vec2(window->PixelSize()) != screen)
+    window = std::make_unique<Window>("Emberline", screen, Window::Kind::Offscreen);
   Draw();
   window->Capture(drawList).SavePng(std::string(file));
 }
