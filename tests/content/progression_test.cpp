@@ -121,6 +121,19 @@ TEST_F(ProgressionContent, AHeroRisesToTheTopLevelAndToEachGradesCapButNoFurther
   TakeTips();
 }
 
+// The last grade can be left with its materials; the top grade, with the same heroes at hand, cannot.
+TEST_F(ProgressionContent, TheLastGradeCanBeLeftAndTheTopOneCannot) {
+  const HeroPtr hero = Heroes().HeroInfos.front();
+  const HeroUpGradeData& last = *Heroes().HeroUpGradeDatas[GradeType::Red_Up];
+  for (int i = 0; i < last.Num; ++i) Heroes().AddHero(hero->Data->ID, false)->Grade = last.MaterialGrade;
+  hero->Grade = GradeType::Red_Up;
+  EXPECT_TRUE(hero->IsCanUpGrade());
+  hero->Grade = HeroInfo::MAX_Grade;
+  EXPECT_FALSE(hero->IsCanUpGrade());
+  EXPECT_EQ(HeroInfo::GetMaxLvByGrade(HeroInfo::MAX_Grade), HeroInfo::MAX_LEVEL);
+  EXPECT_EQ(HeroInfo::GetMaxLvByGrade(static_cast<GradeType>(static_cast<int>(HeroInfo::MAX_Grade) + 1)), 0);
+}
+
 TEST_F(ProgressionContent, MapsFollowOneAnotherFiveToAChapter) {
   int step = 0;
   for (const auto& map : Heroes().MapDatas) {

@@ -80,6 +80,23 @@ TEST_F(DailyModesTest, MidnightResetsTheShopAndTheCardCountersOnceWhetherTheGame
   }
 }
 
+// The day's limits at their edge and one past it: five diamond boxes and five video draws, and restocks that cost by
+// pairs.
+TEST_F(DailyModesTest, TheDaysCountsStopAtTheirLimitAndRestocksRiseByPairs) {
+  for (int use = 1; use <= PrizeModule::TodayUseCardDiamondLimit; ++use) EXPECT_GT(Prize().UseDiamondBox(), 0) << use;
+  EXPECT_FALSE(Prize().CanUseCardDiamond());
+  EXPECT_EQ(Prize().UseDiamondBox(), 0);
+  EXPECT_EQ(Prize().UseCardDiamondTimes.Get(), PrizeModule::TodayUseCardDiamondLimit);
+  for (int draw = 1; draw <= PrizeModule::TodayUseVideoOnceLimit; ++draw) EXPECT_TRUE(Prize().UseVideoOnce()) << draw;
+  EXPECT_FALSE(Prize().UseVideoOnce());
+
+  const std::pair<int, int> prices[] = {{0, 100}, {1, 100}, {2, 200}, {3, 200}, {4, 300}};
+  for (const auto& [times, price] : prices) {
+    Shop().TodayRefreshTimes = times;
+    EXPECT_EQ(Shop().RefreshCost(), price) << times;
+  }
+}
+
 TEST_F(DailyModesTest, ASlotDeliversOnceAndADamagedOneIsRolledAfresh) {
   Shop().RefreshShop();
   EXPECT_TRUE(Shop().ShopInfos[0]->Buy());

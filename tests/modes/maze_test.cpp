@@ -66,6 +66,22 @@ TEST_F(MazeTest, AFreshFloorShowsItsFirstRowAndAPassedCellShowsItsNeighbours) {
   EXPECT_THAT(shown(), ElementsAre(0, 1, 2, 3, 4, 19, 20, 22));
 }
 
+// The boss opens at the seventh won battle, not the sixth; a passed boss is not one of them.
+TEST_F(MazeTest, TheBossWaitsForSevenWonBattles) {
+  MazeInfo& floor = *Maze().NowMazeInfo;
+  int won = 0;
+  for (const auto& cell : floor.MazeMapInfos) {
+    const bool isBattle = cell->Type == MazeType::BattleNormal || cell->Type == MazeType::BattlePro;
+    if (cell->Type == MazeType::Boss) cell->IsPass = true;
+    if (!isBattle || won == MazeInfo::PassBattleCount) continue;
+    EXPECT_FALSE(floor.CanEnterEnd()) << won;
+    cell->IsPass = true;
+    ++won;
+  }
+  EXPECT_EQ(floor.PassCount(), MazeInfo::PassBattleCount);
+  EXPECT_TRUE(floor.CanEnterEnd());
+}
+
 TEST_F(MazeTest, SpringsAndMishapsChangeOnlyWhomTheyShould) {
   FieldHeroes({-1, 0, 0.5f, 0.9f});
   First<SpaMazeMapInfo>(MazeType::Spa).NormalSpa();

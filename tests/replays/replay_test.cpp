@@ -73,7 +73,8 @@ class ReplayTest : public ScenarioTest, public testing::WithParamInterface<std::
     return found.IsValue() ? found.OptString() : found.ToString();
   }
 
-  // `KEY=VALUE` or `KEY PATH=VALUE` for a saved value, `shown PATH` and `hidden PATH` for what is on the screen.
+  // `KEY=VALUE` or `KEY PATH=VALUE` for a saved value; `shown PATH`, `hidden PATH` and `text PATH=TEXT` for what is on
+  // the screen.
   void CheckExpectations() {
     int checks = 0;
     const std::string text = ReadAll(Folder() / "expect");
@@ -82,14 +83,18 @@ class ReplayTest : public ScenarioTest, public testing::WithParamInterface<std::
       if (trimmed.empty() || trimmed.starts_with('#')) continue;
       ++checks;
       SCOPED_TRACE(trimmed);
-      if (trimmed.starts_with("shown ")) {
+      if (trimmed.starts_with("text ")) {
+        const std::string_view check = Trim(trimmed.substr(5));
+        const size_t equals = check.find('=');
+        EXPECT_EQ(TextAt(Trim(check.substr(0, equals))), check.substr(equals + 1));
+      } else if (trimmed.starts_with("shown ")) {
         EXPECT_TRUE(IsShown(Trim(trimmed.substr(6))));
       } else if (trimmed.starts_with("hidden ")) {
         EXPECT_FALSE(IsShown(Trim(trimmed.substr(7))));
       } else if (const size_t equals = trimmed.find('='); equals != std::string_view::npos) {
         EXPECT_EQ(SavedValue(Trim(trimmed.substr(0, equals))), trimmed.substr(equals + 1));
       } else {
-        ADD_FAILURE() << "neither KEY=VALUE, KEY PATH=VALUE, shown PATH nor hidden PATH";
+        ADD_FAILURE() << "neither KEY=VALUE, KEY PATH=VALUE, shown PATH, hidden PATH nor text PATH=TEXT";
       }
     }
     EXPECT_GT(checks, 0) << "a replay without expectations cannot fail";

@@ -58,6 +58,10 @@ TEST_P(ShopGuardsTest, AnOfferIsPaidForOnce) {
   TapTwice("Buy", taps);
   EXPECT_EQ(Diamonds(), kDiamonds - price);
   EXPECT_TRUE(offer.SellOut);
+  // Nor does the second half of a double tap reach the cell that was under the button.
+  if (taps == Taps::Double) {
+    EXPECT_FALSE(IsShown("AlphaBG"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShopGuardsTest,

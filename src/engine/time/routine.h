@@ -111,7 +111,7 @@ class RunningRoutine {
 // `where` names it, should it outlive the run.
 RunningRoutine StartFreeRoutine(Routine routine, std::source_location where = std::source_location::current());
 
-// Calls `action` after a wait in game time, unless `owner` is gone by then.
+// Calls `action` after a wait in game time. The call ends with `owner`: once that is gone it neither runs nor waits.
 RunningRoutine CallAfter(const Tracked& owner, float gameSeconds, std::function<void()> action,
                          std::source_location where = std::source_location::current());
 
