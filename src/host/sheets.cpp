@@ -12,6 +12,7 @@
 #include "framework/localisation/localization.h"
 #include "framework/localisation/localized_util.h"
 #include "framework/update/http_manager.h"
+#include "host/video_network.h"
 
 namespace Host {
 namespace {
@@ -44,7 +45,7 @@ class Sheet : public Component {
 };
 
 class VideoSheet : public Sheet {
-  static constexpr float kSeconds = 3;
+  static constexpr float kSeconds = VideoNetwork::VideoSeconds;
 
   void Bind(Binder& bind) override {
     Sheet::Bind(bind);
