@@ -69,11 +69,11 @@ PLACES = [
 ]
 
 
-# At the last stage the lords of all five lands stand together, and the road ends with them.
+# At the last stage the bosses of all five lands stand together, and the road ends with them.
 LAST_STEP = curves.MAP_COUNT - 1
 LAST_STAGE = (
-    "The five lords of the lands stand together before the last fire.",
-    "五位领主齐聚在最后的火堆前。",
+    "The bosses of all five lands stand together before the last fire.",
+    "五地的首领齐聚在最后的火堆前。",
 )
 
 

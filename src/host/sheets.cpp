@@ -12,6 +12,7 @@
 #include "framework/localisation/localization.h"
 #include "framework/localisation/localized_util.h"
 #include "framework/update/http_manager.h"
+#include "framework/util/outside_text.h"
 #include "host/video_network.h"
 
 namespace Host {
@@ -76,7 +77,7 @@ class PaymentSheet : public Sheet {
   void SetOrder(const JObject& order) {
     orderId = order["orderId"].OptString();
     const bool inYuan = Localization::Language() == LanguageEnum::zh;
-    txtName->SetText(order["name"].OptString());
+    txtName->SetText(OutsideText(order["name"].OptString()));
     txtPrice->SetText((inYuan ? "￥" : "$") + ToText(order[inYuan ? "cnPrice" : "usPrice"].OptFloat(), "0.00"));
   }
 

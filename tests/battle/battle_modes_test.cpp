@@ -161,7 +161,7 @@ TEST_F(BossBattleTest, WinningTheLastMapStaysOnItAndIsAFirstWinOnlyOnce) {
   EXPECT_EQ(Heroes().NowHookMapID(), Heroes().MaxMapID);
   EXPECT_TRUE(Heroes().IsMapPassed(Heroes().MaxMapID));
   EXPECT_EQ(Director().Mode, GameMode::Normal);
-  EXPECT_EQ(Battle().EnemyTeam.Members().size(), 5u) << "the idle fight goes on at the last map, with its lords";
+  EXPECT_EQ(Battle().EnemyTeam.Members().size(), 5u) << "the idle fight goes on at the last map, with its bosses";
 }
 
 TEST_F(BossBattleTest, BondsAndTheMapScaleTheFighters) {

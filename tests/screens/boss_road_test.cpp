@@ -153,7 +153,7 @@ TEST_F(BossRoadTest, APlayerFightsGrowsAndCollectsAndKeepsItAll) {
   EXPECT_EQ(progress(), before);
 }
 
-// At the last stage the lords of every land stand together. Their first-clear rewards are paid once, the road shows
+// At the last stage the bosses of every land stand together. Their first-clear rewards are paid once, the road shows
 // the stage passed, and the player is told that the road is done; the idle fight goes on there.
 TEST_F(BossRoadTest, TheRoadEndsOnceAtItsLastStage) {
   Play("set NowHookMapID 9999");  // beyond the table: the last map
@@ -164,24 +164,24 @@ TEST_F(BossRoadTest, TheRoadEndsOnceAtItsLastStage) {
   const MapData& map = *Game().NowHookMapData();
   PlayerModule& player = *Client::Ins()->Player;
   const auto wealth = [&] { return std::tuple(player.Coin(), player.Diamond(), player.Exp(), Bag().Bags.size()); };
-  // The lords would make short work of these heroes, so they fall at the first moment.
+  // The bosses would make short work of these heroes, so they fall at the first moment.
   const auto winTheFight = [&] {
     OpenLineUp();
     Play("tap BattleTeamBoard/Conrtent/Bottom/FightBoss");
     Game::GameInfoBase& battle = *Game::GameManager::GameInfo();
     ASSERT_TRUE(driver->RunUntil([&] { return battle.EnemyTeam.LivingMembers().size() == 5; }, 2));
     Game::Character& striker = *battle.MyTeam.Members().front();
-    for (Game::Character* lord : battle.EnemyTeam.LivingMembers()) lord->health->RealDamage(striker, lord->health->HP);
+    for (Game::Character* boss : battle.EnemyTeam.LivingMembers()) boss->health->RealDamage(striker, boss->health->HP);
     ASSERT_TRUE(driver->RunUntil([&] { return IsShown("FightBossWinDialog"); }, 10));
     Play("wait 0.6");
   };
 
   Tap("BattlePage/Bottom/FightBoss");
-  std::set<int> lords;
+  std::set<int> bosses;
   for (HeroItem* cell : FindAll("LevelInfoDialog").at(0)->GetComponentsInChildren<HeroItem>()) {
-    if (cell->Object().IsActiveInScene()) lords.insert(cell->HeroInfo->Data->ID);
+    if (cell->Object().IsActiveInScene()) bosses.insert(cell->HeroInfo->Data->ID);
   }
-  EXPECT_EQ(lords, (std::set{7001, 7002, 7003, 7004, 7005}));
+  EXPECT_EQ(bosses, (std::set{7001, 7002, 7003, 7004, 7005}));
   EXPECT_THAT(TextAt("LevelInfoDialog/Content/Above/Paper"), HasSubstr("First-clear rewards"));
   Play("back\nwait 0.5");
 

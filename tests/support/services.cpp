@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -39,9 +42,25 @@ void RunningServices::Stop() {
   waitpid(std::exchange(process, 0), nullptr, 0);
 }
 
-CannedServer::CannedServer(std::string answer) : server(std::make_unique<httplib::Server>()) {
-  const auto reply = [answer](const httplib::Request&, httplib::Response& response) {
-    response.set_content(answer, "text/plain");
+CannedServer::CannedServer(std::string answer)
+    : CannedServer([answer](const std::string&) { return CannedReply{.Body = answer, .Type = "text/plain"}; }) {}
+
+CannedServer::CannedServer(Handler handler) : server(std::make_unique<httplib::Server>()) {
+  const auto reply = [handler](const httplib::Request& request, httplib::Response& response) {
+    const CannedReply canned = handler(request.path);
+    std::this_thread::sleep_for(std::chrono::milliseconds(canned.DelayMs));
+    if (canned.StreamedBytes == 0) return response.set_content(canned.Body, canned.Type);
+    static const std::string block(64 << 10, '[');
+    const size_t total = canned.StreamedBytes;
+    if (canned.IsLengthStated) {
+      return response.set_content_provider(total, canned.Type, [](size_t, size_t length, httplib::DataSink& sink) {
+        return sink.write(block.data(), std::min(length, block.size()));
+      });
+    }
+    response.set_chunked_content_provider(canned.Type, [total](size_t offset, httplib::DataSink& sink) {
+      if (offset >= total) sink.done();
+      return offset >= total || sink.write(block.data(), block.size());
+    });
   };
   server->Get(".*", reply).Post(".*", reply).set_keep_alive_max_count(1);
   server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
@@ -50,12 +69,30 @@ CannedServer::CannedServer(std::string answer) : server(std::make_unique<httplib
   });
   url = "http://127.0.0.1:" + std::to_string(server->bind_to_any_port("127.0.0.1"));
   thread = std::thread([this] { server->listen_after_bind(); });
-  while (!server->is_running()) std::this_thread::yield();
+  constexpr auto kPatience = std::chrono::seconds(10);
+  const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+  while (!server->is_running()) {
+    if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error("the canned server did not start");
+    std::this_thread::yield();
+  }
 }
 
 CannedServer::~CannedServer() {
   server->stop();
   thread.join();
 }
+
+SilentServer::SilentServer() : listener(socket(AF_INET, SOCK_STREAM, 0)) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof address;
+  auto* generic = reinterpret_cast<sockaddr*>(&address);
+  if (bind(listener, generic, length) != 0 || listen(listener, 8) != 0 ||
+      getsockname(listener, generic, &length) != 0) {
+    throw std::runtime_error("cannot listen on loopback");
+  }
+  url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+SilentServer::~SilentServer() { close(listener); }
 
 }  // namespace Services

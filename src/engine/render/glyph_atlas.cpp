@@ -49,8 +49,11 @@ const GlyphAtlas::Entry& GlyphAtlas::EntryOf(const Glyph& glyph, float size, flo
     std::uint8_t* pixel = &bitmap.Pixels[bitmap.Offset(spot->x, spot->y + kMargin + y)];
     for (int x = -kMargin; x < image.Width + kMargin; ++x, pixel += Bitmap::kChannels) {
       const bool isInside = x >= 0 && x < image.Width && y >= 0 && y < image.Height;
-      pixel[0] = pixel[1] = pixel[2] = 255;
-      pixel[3] = isInside ? image.Coverage[y * image.Width + x] : 0;
+      const std::size_t at = isInside ? static_cast<std::size_t>(y) * image.Width + x : 0;
+      for (int channel = 0; channel < 3; ++channel) {
+        pixel[channel] = isInside && !image.Colour.empty() ? image.Colour[at * 3 + channel] : 255;
+      }
+      pixel[3] = isInside ? image.Coverage[at] : 0;
     }
   }
   const glm::vec2 extent(width, height);

@@ -56,7 +56,7 @@ class FightBossWinDialog : public BossResultDialog, public TakesArgs<RowPtr<MapD
   RowPtr<MapData> endOfTheRoad;  // set when this win ended it
 };
 
-// The road is done: the lords who fell at its end, and what stays open.
+// The road is done: the bosses who fell at its end, and what stays open.
 class RoadEndDialog : public UIBehaviour, public TakesArgs<RowPtr<MapData>> {
  public:
   static void Show(RowPtr<MapData> lastMap) { ShowDialog<RoadEndDialog>(std::move(lastMap)); }
