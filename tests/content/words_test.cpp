@@ -52,7 +52,8 @@ TEST(Words, EnglishHoldsToTheGlossary) {
                            {"equipment", "gear"},
                            {"profession", "class"},
                            {"hysical armour", "Armour"},
-                           {"New goods", "Restocks"}}),
+                           {"New goods", "Restocks"},
+                           {"\"Double\"", "Claim ×2"}}),
               IsEmpty());
 }
 
@@ -89,6 +90,8 @@ TEST(Words, TraditionalChineseReadsAsTaiwanWrites) {
                             {"獲取", "取得"},
                             {"幾率", "機率"},
                             {"返回值", "a sentence"},
+                            {"使用者協議", "使用條款"},
+                            {"船伕", "船夫"},
                             {"“", "「"},
                             {"”", "」"},
                             {"\"$ {0}", "US$ {0}"}}),

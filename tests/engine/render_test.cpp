@@ -375,12 +375,20 @@ TEST_F(TextLayoutTest, ScriptsAreShapedAndRightToLeftTextIsDrawnFromTheRight) {
   Measure("שלום\nגיבור");
   EXPECT_EQ(Drawn(), "םולש\nרוביג");
 
+  // Behind the last character typed is its left in a sentence that runs from the right, even after a Latin word.
+  const Rect box{{0, 0}, {1000, 100}};
+  for (const auto& [text, isRightToLeft] : {std::pair{"שלום abc", true}, {"abc שלום", false}}) {
+    const float width = Measure(text).x;
+    EXPECT_NEAR(layout.EndCaret(box).min.x, isRightToLeft ? (1000 - width) / 2 : (1000 + width) / 2, 0.01f) << text;
+  }
+
   // क and ष with a virama between them make one conjunct; a family of three is one picture in colour.
   Measure("क्ष");
   EXPECT_EQ(AllGlyphs().size(), 1u);
   Measure("👨‍👩‍👧");
   ASSERT_EQ(AllGlyphs().size(), 1u);
   EXPECT_TRUE(AllGlyphs()[0].Shape->IsColour);
+  EXPECT_NEAR(AllGlyphs()[0].Shape->Advance, Measure("👨‍👩‍👧").x / style.Size, 0.01f);
 }
 
 TEST_F(TextLayoutTest, AnEmojiIsDrawnInItsOwnColoursAtTheTextsSize) {

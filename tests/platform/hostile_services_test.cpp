@@ -25,8 +25,13 @@ namespace {
 
 using namespace testing;
 
-// What a normal run may add to the peak of its memory while it handles one of these.
+// What a normal run may add to the peak of its memory while it handles one of these. Under ASan the resident size
+// also holds the freed blocks in quarantine.
+#ifdef __SANITIZE_ADDRESS__
+constexpr long kSpareKilobytes = 160 << 10;
+#else
 constexpr long kSpareKilobytes = 48 << 10;
+#endif
 
 // The peak resident memory since the last call, in kilobytes.
 long TakePeakKilobytes() {
@@ -78,9 +83,9 @@ TEST_F(HostileServicesTest, APaymentBeyondReasonIsRefusedWholeOnceAndTheOthersAr
   });
 
   const int diamonds = Player().Diamond();
+  Connect(server.Url());  // The question is on its way.
   TakePeakKilobytes();
   const long before = TakePeakKilobytes();
-  Connect(server.Url());
   RunSeconds(5);
   EXPECT_LT(TakePeakKilobytes(), before + kSpareKilobytes);
   EXPECT_EQ(Player().Diamond(), diamonds + 60);
@@ -118,15 +123,14 @@ TEST_F(HostileServicesTest, AServicesTextIsCutToATipsLengthWithoutControlsAlsoIn
 
 TEST_F(HostileServicesTest, AReplyPastItsKindsLimitFailsAsTooLargeWithoutBeingRead) {
   constexpr size_t kBody = size_t{200} << 20;
-  const Services::CannedServer stated([](const std::string&) { return CannedReply{.StreamedBytes = kBody}; });
-  const Services::CannedServer unstated(
-      [](const std::string&) { return CannedReply{.StreamedBytes = kBody, .IsLengthStated = false}; });
+  const Services::StreamingServer stated(kBody, true);
+  const Services::StreamingServer unstated(kBody, false);
 
-  TakePeakKilobytes();
-  const long before = TakePeakKilobytes();
   for (const std::string& url : {stated.Url(), unstated.Url()}) {
     SCOPED_TRACE(url);
     Connect(url);
+    TakePeakKilobytes();
+    const long before = TakePeakKilobytes();
     const ApiReply reply = Await<ApiReply>([](auto done) {
       VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"code", "EMBER"}}, done);
     });
@@ -135,8 +139,8 @@ TEST_F(HostileServicesTest, AReplyPastItsKindsLimitFailsAsTooLargeWithoutBeingRe
     const auto picture = UResources::LoadAsset(dataDir.Path() / "pictures", url + "/a.png");
     EXPECT_THAT(picture->Error(), StartsWith("Too large: over 8388608 bytes"));
     TakeErrors();
+    EXPECT_LT(TakePeakKilobytes(), before + kSpareKilobytes);
   }
-  EXPECT_LT(TakePeakKilobytes(), before + kSpareKilobytes);
 }
 
 // A PNG of one bit a pixel, which takes little room to send and a lot to decode.

@@ -231,6 +231,14 @@ class TrialsTest : public ModeTest {
   }
 };
 
+// The next chapter is locked, and says which chapter opens it.
+TEST_F(TrialsTest, ALockedChapterSaysWhatOpensIt) {
+  driver->StartPastTutorial();
+  Tap("Trials");
+  ASSERT_TRUE(IsShown("goChapterLock/Lock"));
+  EXPECT_EQ(TextAt("goChapterLock/Needs"), "Clear chapter 1");
+}
+
 TEST_F(TrialsTest, ABossKeepsItsWoundsThroughRelivesAndRestarts) {
   Play("set NowPveMapData 1006");
   driver->StartPastTutorial();

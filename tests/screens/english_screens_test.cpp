@@ -99,7 +99,8 @@ TEST_P(EnglishScreensTest, TheAccountAndAdvertTipsAreInEnglish) {
     ads->AdInfo = std::make_shared<BrivoAdInfo>(JObject{{"id", 1}, {"type", BrivoAdType::View}});
     if (IsShown("BVPass")) Play("back");
     BrivoAdDialog::Show({});
-    ExpectEnglishTip("wait 0.4\ntap Claim");
+    // Any success spends the advert, whatever its data say, and tells the player nothing.
+    if (url != nonsense.Url()) ExpectEnglishTip("wait 0.4\ntap Claim");
   }
   Client::Ins()->Ads->BrivoAdInfo()->IsRewarded = true;
   ExpectEnglishTip("tap Claim");

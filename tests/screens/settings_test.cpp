@@ -63,6 +63,16 @@ TEST_F(SettingsTest, TheAvatarStopsAtItsEndsAndAnyNameIsFilteredAndKept) {
   EXPECT_EQ(TextAt("NamePlate"), "Wanderers-*****-" + odd + "\uFFFD");
 }
 
+TEST_F(SettingsTest, ANameTypedInAnyScriptIsShownAndOnlyAMissingCharacterIsReported) {
+  const std::string name = "مرحبا שלום नमस्ते สวัสดี 🐉👍🏽";
+  const std::string edit = "tap Top/Avatar\nwait 0.4\ntap Paper/Name\ntype ";
+  Play(edit + name + "\nback\nwait 0.4");
+  EXPECT_THAT(TextAt("NamePlate"), HasSubstr(name));
+  EXPECT_THAT(logLines, Not(Contains(HasSubstr("No font has"))));
+  Play(edit + "\u16A0\nback\nwait 0.4");
+  EXPECT_THAT(logLines, Contains(HasSubstr("U+16A0"))) << "A box is drawn, and a developer hears of it.";
+}
+
 TEST_F(SettingsTest, AFlagIsChosenOnlyByOkAndMirrorsBelowZero) {
   const std::string edit = "tap NamePlate\nwait 0.4\ntap Paper/Name\ntype !\ntap Stepper/Left\n";
   Play(edit + "back");

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -49,18 +50,7 @@ CannedServer::CannedServer(Handler handler) : server(std::make_unique<httplib::S
   const auto reply = [handler](const httplib::Request& request, httplib::Response& response) {
     const CannedReply canned = handler(request.path);
     std::this_thread::sleep_for(std::chrono::milliseconds(canned.DelayMs));
-    if (canned.StreamedBytes == 0) return response.set_content(canned.Body, canned.Type);
-    static const std::string block(64 << 10, '[');
-    const size_t total = canned.StreamedBytes;
-    if (canned.IsLengthStated) {
-      return response.set_content_provider(total, canned.Type, [](size_t, size_t length, httplib::DataSink& sink) {
-        return sink.write(block.data(), std::min(length, block.size()));
-      });
-    }
-    response.set_chunked_content_provider(canned.Type, [total](size_t offset, httplib::DataSink& sink) {
-      if (offset >= total) sink.done();
-      return offset >= total || sink.write(block.data(), block.size());
-    });
+    response.set_content(canned.Body, canned.Type);
   };
   server->Get(".*", reply).Post(".*", reply).set_keep_alive_max_count(1);
   server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
@@ -82,7 +72,10 @@ CannedServer::~CannedServer() {
   thread.join();
 }
 
-SilentServer::SilentServer() : listener(socket(AF_INET, SOCK_STREAM, 0)) {
+namespace {
+
+// Returns the address.
+std::string Listen(int listener) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t length = sizeof address;
   auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -90,8 +83,41 @@ SilentServer::SilentServer() : listener(socket(AF_INET, SOCK_STREAM, 0)) {
       getsockname(listener, generic, &length) != 0) {
     throw std::runtime_error("cannot listen on loopback");
   }
-  url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
 }
+
+}  // namespace
+
+StreamingServer::StreamingServer(size_t bytes, bool isLengthStated)
+    : listener(socket(AF_INET, SOCK_STREAM, 0)), url(Listen(listener)) {
+  thread = std::thread([this, bytes, isLengthStated] { Serve(bytes, isLengthStated); });
+}
+
+StreamingServer::~StreamingServer() {
+  isStopping = true;
+  shutdown(listener, SHUT_RDWR);
+  thread.join();
+  close(listener);
+}
+
+void StreamingServer::Serve(size_t bytes, bool isLengthStated) const {
+  static const std::string block(64 << 10, '[');
+  const std::string header = "HTTP/1.1 200 OK\r\nConnection: close\r\n" +
+                             (isLengthStated ? "Content-Length: " + std::to_string(bytes) + "\r\n" : "") + "\r\n";
+  while (!isStopping) {
+    const int peer = accept(listener, nullptr, nullptr);
+    if (peer < 0) continue;
+    char request[4096];
+    recv(peer, request, sizeof request, 0);
+    bool isHeard = send(peer, header.data(), header.size(), MSG_NOSIGNAL) > 0;
+    for (size_t sent = 0; isHeard && sent < bytes; sent += block.size()) {
+      isHeard = send(peer, block.data(), std::min(block.size(), bytes - sent), MSG_NOSIGNAL) > 0;
+    }
+    close(peer);
+  }
+}
+
+SilentServer::SilentServer() : listener(socket(AF_INET, SOCK_STREAM, 0)), url(Listen(listener)) {}
 
 SilentServer::~SilentServer() { close(listener); }
 

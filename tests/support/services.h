@@ -1,6 +1,7 @@
 // Real servers on loopback, for as long as the object lives. Give one's Url() to RuntimeOptions::ServicesUrl.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,9 +34,6 @@ class RunningServices {
 struct CannedReply {
   std::string Body;
   std::string Type = "application/json";
-  // In place of the body, that many bytes of nothing much, as they are sent: with their length stated or not.
-  size_t StreamedBytes = 0;
-  bool IsLengthStated = true;
   int DelayMs = 0;
 };
 
@@ -53,6 +51,25 @@ class CannedServer {
 
  private:
   std::unique_ptr<httplib::Server> server;
+  std::thread thread;
+  std::string url;
+};
+
+// Answers every request with that many bytes of nothing much, with their length stated or not, until the reader
+// hangs up. Nothing is allocated on the way, so that the memory in use is the reader's.
+class StreamingServer {
+ public:
+  StreamingServer(size_t bytes, bool isLengthStated);
+  StreamingServer(const StreamingServer&) = delete;
+  ~StreamingServer();
+
+  const std::string& Url() const { return url; }
+
+ private:
+  void Serve(size_t bytes, bool isLengthStated) const;
+
+  int listener;
+  std::atomic<bool> isStopping = false;
   std::thread thread;
   std::string url;
 };

@@ -208,10 +208,16 @@ const Glyph& Font::GlyphAt(int faceNumber, unsigned index) {
   const std::uint64_t key = static_cast<std::uint64_t>(faceNumber) << 32 | index;
   if (const auto known = shapedGlyphs.find(key); known != shapedGlyphs.end()) return known->second;
   const FT_Face face = library->Faces[faceNumber];
-  FT_Fixed advance = 0;  // Font units, read from the metrics alone: the emoji face has no outlines to load.
-  if (FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance)) return shapedGlyphs[key] = {};
-  return shapedGlyphs[key] = {faceNumber, index, static_cast<float>(advance) / face->units_per_EM, false,
-                              FT_HAS_COLOR(face) != 0};
+  // Read from the metrics alone: the emoji face has no outlines to load, and only pictures of a fixed size, which
+  // FreeType measures in pixels of that size.
+  FT_Fixed advance = 0;
+  const bool isScalable = face->units_per_EM > 0;
+  if ((!isScalable && FT_Select_Size(face, 0)) ||
+      FT_Get_Advance(face, index, isScalable ? FT_LOAD_NO_SCALE : FT_LOAD_COLOR, &advance)) {
+    return shapedGlyphs[key] = {};
+  }
+  const float em = isScalable ? face->units_per_EM : 65536.0f * face->size->metrics.y_ppem;
+  return shapedGlyphs[key] = {faceNumber, index, static_cast<float>(advance) / em, false, FT_HAS_COLOR(face) != 0};
 }
 
 GlyphImage Font::Rasterise(const Glyph& glyph, float size, float outline, float shift) {

@@ -5,19 +5,23 @@
 namespace Engine::TextDirection {
 namespace {
 
-// Below the Hebrew block every character runs left to right or takes its neighbours' direction.
-constexpr char32_t kFirstRightToLeft = 0x0590;
+// Outside these blocks no character runs from right to left, so that most text is never looked up.
+bool MayRunRightToLeft(char32_t code) {
+  return (code >= 0x0590 && code <= 0x08FF) || (code >= 0x200F && code <= 0x206F) ||
+         (code >= 0xFB1D && code <= 0xFEFF) || (code >= 0x10800 && code <= 0x10FFF) ||
+         (code >= 0x1E800 && code <= 0x1EFFF);
+}
 
 }  // namespace
 
 bool HasRightToLeft(std::u32string_view text) {
   for (const char32_t code : text) {
-    if (code >= kFirstRightToLeft && FRIBIDI_IS_RTL(fribidi_get_bidi_type(code))) return true;
+    if (MayRunRightToLeft(code) && FRIBIDI_IS_RTL(fribidi_get_bidi_type(code))) return true;
   }
   return false;
 }
 
-std::vector<std::uint8_t> Levels(std::u32string_view paragraph) {
+Paragraph Levels(std::u32string_view paragraph) {
   const auto length = static_cast<FriBidiStrIndex>(paragraph.size());
   const auto* codes = reinterpret_cast<const FriBidiChar*>(paragraph.data());
   std::vector<FriBidiCharType> types(paragraph.size());
@@ -27,9 +31,9 @@ std::vector<std::uint8_t> Levels(std::u32string_view paragraph) {
   fribidi_get_bracket_types(codes, length, types.data(), brackets.data());
   FriBidiParType direction = FRIBIDI_PAR_ON;
   if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data())) {
-    return std::vector<std::uint8_t>(paragraph.size(), 0);
+    return {std::vector<std::uint8_t>(paragraph.size(), 0)};
   }
-  return {levels.begin(), levels.end()};
+  return {{levels.begin(), levels.end()}, FRIBIDI_IS_RTL(direction) != 0};
 }
 
 char32_t Mirrored(char32_t code) {

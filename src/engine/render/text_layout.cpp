@@ -62,6 +62,8 @@ bool IsCharacter(char32_t code) { return code != U' ' && code != U'\n' && !IsPun
 
 bool MayBreak(char32_t before, char32_t after) {
   if (before == U' ') return true;
+  // The common case, quickly: between two Latin characters only a hyphen before a letter breaks.
+  if (before < 0x80 && after < 0x80) return before == U'-' && after >= U'A' && after != U']';
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
   const bool isHyphen = before == U'-' && after >= U'A';  // As opposed to a minus sign.
   return isHyphen || before == U'…' || IsIdeographic(before) || IsIdeographic(after) || IsPictograph(before) ||
@@ -123,18 +125,16 @@ void TextLayout::Shape(std::string_view text) {
 
   std::vector<std::uint8_t>& levels = PerRun<Scratch>().Levels;
   levels.assign(codes.size(), 0);
+  isRightToLeft = false;
   if (TextDirection::HasRightToLeft(codes)) {
     for (std::size_t first = 0; first < codes.size();) {
       const std::size_t end = std::min(codes.size(), codes.find(U'\n', first));
       const auto paragraph = TextDirection::Levels(std::u32string_view(codes).substr(first, end - first));
-      std::ranges::copy(paragraph, levels.begin() + static_cast<std::ptrdiff_t>(first));
+      std::ranges::copy(paragraph.Levels, levels.begin() + static_cast<std::ptrdiff_t>(first));
+      isRightToLeft = paragraph.IsRightToLeft;
       first = end + 1;
     }
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-      if (levels[i] & 1) codes[i] = TextDirection::Mirrored(codes[i]);
-    }
   }
-  isRightToLeft = !levels.empty() && (levels.back() & 1);
 
   // The face of each character: a mark or joiner stays with the shaped letter before it, so that they make one
   // cluster.
@@ -155,9 +155,17 @@ void TextLayout::Shape(std::string_view text) {
     const bool staysBefore =
         joinsBefore && glyph.Face != before && (glyph.IsMissing || Utf8::IsMark(code)) && font.Has(before, code);
     glyphs[i] = staysBefore ? glyphs[i - 1] : &glyph;
+    // A bracket running from right to left is drawn as its twin; the shaper does so itself for the faces it shapes.
+    if ((levels[i] & 1) && !font.IsShaped(glyphs[i]->Face)) {
+      if (const char32_t twin = TextDirection::Mirrored(code); twin != code) {
+        codes[i] = twin;
+        glyphs[i] = &font.GlyphOf(twin, style.Face);
+      }
+    }
   }
 
   letters.clear();
+  letters.reserve(codes.size());
   for (std::size_t i = 0; i < codes.size();) {
     const Glyph* glyph = glyphs[i];
     if (!glyph) {
@@ -251,9 +259,11 @@ void TextLayout::BreakLines(float roomWidth) {
 
 void TextLayout::AvoidOrphans(float roomWidth) {
   isOrphaned = false;
+  // Up to two: that is all the rule needs to know.
   const auto countCharacters = [&](std::size_t first, std::size_t end) {
     int count = 0;
-    for (std::size_t i = first; i < end; ++i) count += letters[i].StartsCluster && IsCharacter(letters[i].Code);
+    for (std::size_t i = first; i < end && count < 2; ++i)
+      count += letters[i].StartsCluster && IsCharacter(letters[i].Code);
     return count;
   };
   const auto widthOf = [&](std::size_t first, std::size_t end) {
