@@ -12,6 +12,7 @@
 #include "framework/localisation/localization.h"
 #include "framework/localisation/localized_util.h"
 #include "framework/update/http_manager.h"
+#include "framework/util/outside_text.h"
 
 namespace Host {
 namespace {
@@ -75,8 +76,9 @@ class PaymentSheet : public Sheet {
   void SetOrder(const JObject& order) {
     orderId = order["orderId"].OptString();
     const bool inYuan = Localization::Language() == LanguageEnum::zh;
-    txtName->SetText(order["name"].OptString());
-    txtPrice->SetText((inYuan ? "￥" : "$") + ToText(order[inYuan ? "cnPrice" : "usPrice"].OptFloat(), "0.00"));
+    txtName->SetText(OutsideText(order["name"].OptString()));
+    const std::string price = ToText(order[inYuan ? "cnPrice" : "usPrice"].OptFloat(), "0.00");
+    txtPrice->SetText(LocalizedUtil::T(inYuan ? "UI_SHOPITEM_PRICE_CNY" : "UI_SHOPITEM_PRICE_USD", price));
   }
 
  private:

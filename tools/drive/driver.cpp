@@ -11,6 +11,8 @@
 #include "drive/objects.h"
 #include "drive/samples.h"
 #include "engine/assets/parse.h"
+#include "engine/core/log.h"
+#include "engine/leftovers.h"
 #include "engine/render/drawable.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -69,7 +71,14 @@ Driver::Driver(RuntimeOptions runOptions, std::function<void(std::string_view)> 
   game.emplace(options);
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() { EndGame(); }
+
+void Driver::EndGame() {
+  game.reset();
+  if (const Leftovers& leftovers = LastRunLeftovers(); !leftovers.IsEmpty()) {
+    Log::Error("The game left alive {}", leftovers.Describe());
+  }
+}
 
 void Driver::Run(std::string_view line) {
   enum class Takes { Nothing, Something, Either };
@@ -240,7 +249,7 @@ void Driver::Restart(Argument) {
   options.UnixTime = WallClock::UnixSeconds();
   // Or each run would draw the same heroes and goods as the one before.
   if (options.Seed) options.Seed = RandomGenerator(*options.Seed).Bits();
-  game.reset();
+  EndGame();
   game.emplace(options);
   isStarted = false;
   Start();

@@ -7,6 +7,7 @@
 #include "engine/net/url_opener.h"
 #include "framework/game_centre/service_addresses.h"
 #include "framework/update/http_manager.h"
+#include "framework/util/outside_text.h"
 #include "platform/native/native_module.h"
 #include "platform/platform_screens.h"
 
@@ -47,6 +48,11 @@ JObject WithoutSecrets(const JObject& json) {
 }
 
 bool IsSuccess(const JObject& reply) { return reply["code"].OptInt(-1) == 0; }
+
+std::optional<std::string> MessageOf(const JObject& reply) {
+  const std::optional<std::string> message = reply["msg"].GetString();
+  return message ? std::optional(OutsideText(*message)) : std::nullopt;
+}
 
 }  // namespace
 
@@ -94,10 +100,9 @@ HostAnswer BVPassLogin::RequestCallback(const std::string& error, const WebReque
     return std::nullopt;
   }
   const JObject reply = JObject::OptParse(response.Text());
-  Trace("OnLogin: {}", WithoutSecrets(reply).ToString());
+  Trace("OnLogin: {}", OutsideText(WithoutSecrets(reply).ToString()));
   if (!IsSuccess(reply)) {
-    TipDisplay::Get().Show(
-        reply["msg"].GetString().value_or(LocalizedUtil::T("GAMECLIENT_BVPASSLOGIN_REQUESTCALLBACK")));
+    TipDisplay::Get().Show(MessageOf(reply).value_or(LocalizedUtil::T("GAMECLIENT_BVPASSLOGIN_REQUESTCALLBACK")));
     return std::nullopt;
   }
   const JObject data = reply["data"].OptObject();
@@ -121,8 +126,9 @@ void BVPassLogin::BindCard(const std::string& cardName, const std::string& cardI
       Trace("BindCard Error: {}", error);
       TipDisplay::Get().Show(error);
     } else {
-      Trace("BindCard: {}", WithoutSecrets(reply).ToString());
-      if (!isBindCard) TipDisplay::Get().Show(reply["msg"].GetString().value_or("实名认证失败"));
+      Trace("BindCard: {}", OutsideText(WithoutSecrets(reply).ToString()));
+      if (!isBindCard)
+        TipDisplay::Get().Show(MessageOf(reply).value_or(LocalizedUtil::T("GAMECLIENT_BVPASSLOGIN_BINDCARD")));
     }
     if (cb) cb(isBindCard);
   });
