@@ -174,12 +174,11 @@ bool Crowd::SortIntoCells() {
   return true;
 }
 
-float Crowd::RankPlaces(std::span<Character* const> figures, const Stage& stage, bool isLeft,
-                        std::vector<Vec2>& places) {
+float Crowd::RankPlaces(std::span<Character* const> figures, const Stage& stage, bool isLeft) {
   places.assign(figures.size(), Vec2{0});
   if (figures.empty()) return 1;
   // The shortest reach in front. The definition's reach, which an arena rival's factor cannot reorder.
-  std::vector<size_t> order(figures.size());
+  order.resize(figures.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     return figures[a]->HeroInfo->Data->BaseAttr.AttackRange < figures[b]->HeroInfo->Data->BaseAttr.AttackRange;
@@ -212,7 +211,7 @@ void Crowd::DrawInRanks(const GameTeam& side, const Stage& stage, bool isLeft, f
   for (Character* figure : side.Members()) {
     if (figure->health->IsAlive() && figure->Object().IsActive()) ranked.push_back(figure);
   }
-  const float scale = RankPlaces(ranked, stage, isLeft, places);
+  const float scale = RankPlaces(ranked, stage, isLeft);
   const float pull = std::min(1.0f, kMarching * seconds);
   for (size_t i = 0; i < ranked.size(); ++i) {
     Character& figure = *ranked[i];
@@ -223,6 +222,7 @@ void Crowd::DrawInRanks(const GameTeam& side, const Stage& stage, bool isLeft, f
     const Vec2 drawn =
         isNew ? places[i] : position + figure.CrowdOffset + (places[i] - position - figure.CrowdOffset) * pull;
     figure.CrowdOffset = drawn - position;
+    // One that stands exactly on its place has still been placed.
     if (figure.CrowdOffset == Vec2{0}) figure.CrowdOffset.x = std::numeric_limits<float>::min();
     figure.SetDrawnOffset(drawn - position);
   }
