@@ -49,7 +49,7 @@ class MazeDialogs : public MazeScreens {
   void ShowWin(const std::vector<ItemAmount>& rewards) override { GameWinDialog::Show(rewards); }
   void ShowLose() override { GameLoseDialog::Show(); }
   void OfferTreasures() override { MazeGetTreasureDialog::Show(); }
-  void ShowFloorReward(const std::vector<ItemAmount>& rewards, std::function<void()> onClose) override {
+  void ShowFloorReward(const std::vector<ItemAmount>& rewards, Bound<> onClose) override {
     GetRewardDialog::Show({rewards.begin(), rewards.end()}, std::move(onClose));
   }
   void ShowNewFloor() override {

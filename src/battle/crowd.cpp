@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
+#include "battle/figures/character_attack.h"
 #include "battle/figures/character_health.h"
 #include "battle/game_info_base.h"
 #include "client/heroes/hero_info.h"
+#include "engine/core/per_run.h"
 
 namespace Game {
 namespace {
@@ -38,7 +41,16 @@ constexpr int kOrdersPerFigure = 10;  // Room for its aura and its effects.
 constexpr size_t kFewForCells = 64;   // Below this, comparing every pair is quicker than sorting them into cells.
 constexpr float kFarthestCell = 1e6f;
 
+constexpr float kNoMansLand = 1.2f;       // World units between the two front ranks.
+constexpr Vec2 kRankRoom{1.9f, 2.1f};     // Of a figure of full size, which may overlap the ones behind it a little.
+constexpr float kSmallestInRanks = 0.5f;  // Smaller, a figure could not be told from its neighbours.
+constexpr float kMarching = 6;            // The share of the way to its place that a figure covers in a second.
+
 bool IsBoss(const Character& figure) { return figure.HeroInfo->Data->ProfessionType == ProfessionType::Boss; }
+
+struct Switch {
+  bool IsOn = true;
+};
 
 }  // namespace
 
@@ -47,8 +59,16 @@ Vec2 Stage::Home(Vec3 position) const {
   return {within + (position.x - within) * Squeeze, position.y};
 }
 
+void Crowd::SetOn(bool isOn) { PerRun<Switch>().IsOn = isOn; }
+
 void Crowd::Spread(const GameInfoBase& battle, float seconds) {
+  if (!PerRun<Switch>().IsOn) return;
   const Stage stage = battle.DrawnStage();
+  if (stage.InRanks) {
+    DrawInRanks(battle.MyTeam, stage, true, seconds);
+    DrawInRanks(battle.EnemyTeam, stage, false, seconds);
+    return;
+  }
   const float areaForEach = stage.Bounds.size.x * stage.Bounds.size.y / battle.AllCharacters.size();
   const float scale = std::clamp(std::sqrt(areaForEach / kAreaAtFullSize), kSmallestScale, 1.0f);
   // Too many for the stage, even when drawn small, stand closer together.
@@ -153,6 +173,50 @@ bool Crowd::SortIntoCells() {
   }
   std::sort(cells.begin(), cells.end());
   return true;
+}
+
+void Crowd::DrawInRanks(const GameTeam& side, const Stage& stage, bool isLeft, float seconds) {
+  ranked.clear();
+  for (Character* figure : side.Members()) {
+    if (figure->health->IsAlive() && figure->Object().IsActive()) ranked.push_back(figure);
+  }
+  if (ranked.empty()) return;
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Character* a, const Character* b) {
+    return a->attack->AttackRange < b->attack->AttackRange;
+  });
+
+  // Files run from the front to the back; each holds `perFile` figures from top to bottom, and every other file is set
+  // half a place lower, so that a figure is not hidden by the one in front of it.
+  const float middle = stage.Bounds.Center().x;
+  const Vec2 half{stage.Bounds.size.x / 2 - kNoMansLand / 2, stage.Bounds.size.y};
+  const int count = static_cast<int>(ranked.size());
+  const int files = std::clamp(
+      static_cast<int>(std::round(std::sqrt(count * half.x * kRankRoom.y / (half.y * kRankRoom.x)))), 1, count);
+  const int perFile = (count + files - 1) / files;
+  const Vec2 place{half.x / files, half.y / (perFile + (files > 1 ? 0.5f : 0))};
+  const float scale = std::clamp(std::min(place.x / kRankRoom.x, place.y / kRankRoom.y), kSmallestInRanks, 1.0f);
+  const float forward = isLeft ? 1 : -1;
+  const float front = middle - forward * kNoMansLand / 2;
+  const float pull = std::min(1.0f, kMarching * seconds);
+
+  for (int i = 0; i < count; ++i) {
+    Character& figure = *ranked[i];
+    const int file = i / perFile;
+    const int inFile = std::min(perFile, count - file * perFile);
+    // A file that is not full stands in the middle of its height.
+    const float lower = (perFile - inFile) / 2.0f + (file % 2 ? 0.5f : 0);
+    const Vec2 slot{front - forward * (file + 0.5f) * place.x,
+                    stage.Bounds.Max().y - (i % perFile + 0.5f + lower) * place.y};
+    const bool isBoss = IsBoss(figure);
+    figure.SetDrawnScale(isBoss ? kBoss.scale : scale);
+    const Vec2 position = Vec2(figure.Position());
+    // A figure that has just come onto the field goes straight to its place.
+    const bool isNew = figure.CrowdOffset == Vec2{0};
+    const Vec2 drawn = isNew ? slot : position + figure.CrowdOffset + (slot - position - figure.CrowdOffset) * pull;
+    figure.CrowdOffset = drawn - position;
+    if (figure.CrowdOffset == Vec2{0}) figure.CrowdOffset.x = std::numeric_limits<float>::min();
+    figure.SetDrawnOffset(drawn - position);
+  }
 }
 
 void Crowd::Sort(const GameInfoBase& battle) {

@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/util/simple_scroller.h"
+#include "framework/util/ugui_grey.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -124,6 +125,52 @@ TEST_F(UiTest, ALongListKeepsFewCellsAndScrollsByDragFlingAndWheel) {
   list.SetDatas(std::vector{7});
   RunSeconds(1);
   EXPECT_TRUE(list.VisibleCell(0)->Root->Name() == "7" && !list.VisibleCell(1));
+}
+
+TEST_F(UiTest, AListShowsTheCallersOwnListAsItIsNow) {
+  Resources::Provide("Cell.xml", "<NumberCell size='400 100'/>");
+  Show("<SimpleScroller name='List' cell='Cell' size='400 500'/>");
+  auto& list = Get<VorqUI::SimpleScroller>("List");
+  const auto shown = [&] {
+    RunFrames();
+    std::vector<std::string> names;
+    for (int place = 0; list.VisibleCell(place); ++place) names.push_back(list.VisibleCell(place)->Root->Name());
+    return names;
+  };
+  std::vector<int> numbers{1, 2, 3};
+  list.SetDatas(numbers);
+  EXPECT_EQ(&list.Data<int>(), &numbers);
+  numbers[0] = 9;
+  numbers.push_back(4);
+  list.Refresh();
+  EXPECT_THAT(shown(), ElementsAre("9", "2", "3", "4"));
+  numbers.resize(20);
+  list.Refresh();
+  numbers.resize(2);
+  list.ScrollTo(19);
+  EXPECT_NO_THROW(shown()) << "a list that shrank in place waits for Refresh";
+  list.Refresh();
+  EXPECT_THAT(shown(), ElementsAre("9", "2"));
+  list.ClearActive();
+  EXPECT_TRUE(numbers.empty());
+  EXPECT_THAT(shown(), testing::IsEmpty());
+  EXPECT_THROW(list.Data<std::string>(), std::logic_error);
+}
+
+TEST_F(UiTest, GreyReachesTheGivenGraphicOfAnyKindAndTheImagesBelowIt) {
+  Show(R"(
+    <Button name="Button" size="200"><Image name="Icon" size="100"/><Text name="Label" text="Go"/></Button>
+    <Text name="Caption" text="Locked" pos="0 300"><Image name="Lock" size="50"/></Text>)");
+  namespace Grey = VorqUI::UGUIGrey;
+  Grey::SetGreyMaterailAll(Get<Text>("Caption"), true);
+  EXPECT_TRUE(Grey::IsGrey(Get<Text>("Caption")) && Grey::IsGrey(Get<Image>("Caption/Lock")));
+  Grey::SetBtnDisableGrey(Get<Button>("Button"), false);
+  EXPECT_FALSE(Get<Button>("Button").Interactable);
+  EXPECT_TRUE(Grey::IsGrey(Get<Image>("Button/Icon")));
+  EXPECT_FALSE(Grey::IsGrey(Get<Text>("Button/Label"))) << "a button greys its images only";
+  Grey::SetBtnDisableGrey(Get<Button>("Button"), true);
+  Grey::SetGreyMaterailAll(Get<Text>("Caption"), false);
+  EXPECT_FALSE(Grey::IsGrey(Get<Image>("Button/Icon")) || Grey::IsGrey(Get<Text>("Caption")));
 }
 
 TEST_F(UiTest, AFieldEditsByCharactersComposesAndHidesAPassword) {

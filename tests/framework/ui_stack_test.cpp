@@ -1,6 +1,7 @@
 #include "engine/assets/binder.h"
 #include "engine/core/per_run.h"
 #include "engine/ui/canvas.h"
+#include "framework/ui_stack/bound.h"
 #include "framework/ui_stack/ui_mod.h"
 #include "support/engine_test.h"
 
@@ -75,6 +76,24 @@ TEST_F(UIStackTest, AScreenClosesOnlyItselfAndOnlyOnce) {
   late->Close();
   EXPECT_EQ(Heard(), "b.close b.closed ");
   EXPECT_TRUE(stack.Top() == top && IsDimmed(top) && TestScreen::Ins()->name == "c");
+}
+
+TEST_F(UIStackTest, ACallbackBoundToAScreenNeverRunsOnceItHasClosed) {
+  Board("a");
+  Dialog("b");
+  TestScreen& dialog = *TestScreen::Ins();
+  Tracked module;
+  std::string ran;
+  const Bound<int> toScreen(dialog, [&](int n) { ran += fmt::format("screen{} ", n); });
+  const Bound<int> toModule(module, [&](int n) { ran += fmt::format("module{} ", n); });
+  const Bound<int> toNobody;
+  toScreen(1), toModule(1), toNobody(1);
+  dialog.Close();
+  EXPECT_FALSE(toScreen) << "closed, though destroyed only at the end of the frame";
+  toScreen(2), toModule(2);
+  RunFrames();
+  toScreen(3), toModule(3);
+  EXPECT_EQ(ran, "screen1 module1 module2 module3 ");
 }
 
 TEST_F(UIStackTest, AKeptInstanceIsReusedAndABadTemplateChangesNothing) {

@@ -68,7 +68,7 @@ TEST_F(AccountScreensTest, APlayerRegistersIsLoggedInAfterARestartAndBindsACardW
   Connect(services.Url());
   EXPECT_TRUE(Client::Ins()->Login->LoginData);
   Play(kBind);
-  EXPECT_EQ(NextTip(), "实名注册成功");
+  EXPECT_EQ(NextTip(), "Your identity card is bound.");
 
   Play(kOpenLogin);
   EXPECT_EQ(TextAt("Password/Field"), "•••••••••");
@@ -226,7 +226,7 @@ TEST_F(AccountScreensTest, AHouseAdvertIsClaimedOnceAndCannotBeClosedAtFirst) {
   Play("tap OnShowHouseAd");
   ASSERT_TRUE(Appears("BrivoAdDialog/Content/Close"));
   Play("tap Claim");
-  EXPECT_EQ(NextTip(), "奖励已经领取过啦");
+  EXPECT_EQ(NextTip(), "You have claimed this reward already.");
   Play("back");
   EXPECT_FALSE(IsShown("BrivoAdDialog"));
   EXPECT_THAT(logLines, Contains(EndsWith("House : Rewarded")).Times(1));

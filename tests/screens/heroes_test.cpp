@@ -52,12 +52,14 @@ class HeroScreensTest : public ScenarioTest {
   std::string Tip() const { return TextAt("CommonTip"); }
 
   static EquipPtr GiveHelmet(int level) {
-    for (;;) {
+    constexpr int kMostDraws = 1000;  // One slot in six: a thousand misses in a row is a broken draw.
+    for (int draw = 0; draw < kMostDraws; ++draw) {
       const EquipPtr piece = Gear().DropEquip(level, 0, 0);
       if (piece->Pos() != EquipType::Helmet) continue;
       Gear().SaveEquip(piece);
       return piece;
     }
+    throw std::runtime_error("no helmet is ever dropped");
   }
 
   HeroPtr bram;
@@ -284,6 +286,15 @@ TEST_F(BagScreensTest, BoxesAndStonesShowWhatTheyGave) {
   EXPECT_EQ(Heroes().HeroInfos.size(), 4u);
   EXPECT_FALSE(IsShown("ItemInfoDialog"));
   EXPECT_TRUE(IsShown("GetHeroRewardDialog"));
+
+  Tap({"GetHeroRewardDialog(Clone)/Content/Bottom/GreenButton", "MenuButton (2)"});
+  Bag().RemoveItemFromBag(*Bag().ItemDatas[kSoulStone], 10);
+  OpenStack(kGearBox, 3);
+  Tap({"Max", "Use"});
+  EXPECT_THAT(FindAll("GetRewardDialog(Clone)/Content/Above/Paper/simpleScroller/ViewPort/Content/"
+                      "simpleScroller_CellGroupPrefab(Clone)/RewardItem(Clone)/equipItem"),
+              testing::SizeIs(3));
+  EXPECT_EQ(Bag().GetEquipsInBag().size(), 3u);
 }
 
 TEST_F(BagScreensTest, ThePictureOfARewardCannotBeUsed) {

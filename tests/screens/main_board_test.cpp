@@ -9,6 +9,7 @@
 #include "client/util/time_util.h"
 #include "drive/objects.h"
 #include "engine/storage/files.h"
+#include "engine/ui/raycast.h"
 #include "screens/main/board/add_coin_dialog.h"
 #include "screens/main/board/coin_diamond.h"
 #include "screens/main/board/game_board.h"
@@ -213,7 +214,8 @@ TEST_F(MainBoardTest, AResultTakesItsStepOnceHoweverItIsClosed) {
   for (const std::string way : {"tap Content/Bottom/GreenButton", "tap-at 10 940", "back"}) {
     SCOPED_TRACE(way);
     int steps = 0;
-    GetRewardDialog::Show({ItemAmount(1, 5)}, [&] { ++steps; });
+    const Tracked listener;
+    GetRewardDialog::Show({ItemAmount(1, 5)}, {listener, [&] { ++steps; }});
     Play("wait 0.5\n" + way + "\nwait 0.5");
     EXPECT_EQ(steps, 1);
 
@@ -223,6 +225,50 @@ TEST_F(MainBoardTest, AResultTakesItsStepOnceHoweverItIsClosed) {
     Play("wait 0.5\n" + way + "\nwait 0.5");
     EXPECT_TRUE(IsShown("GameBoard"));
     EXPECT_EQ(Game::GameManager::Ins()->Mode, Game::GameMode::Normal);
+  }
+}
+
+// A feature that is not open yet shows a lock and the stage that opens it; once open, it looks like any other button.
+TEST_F(MainBoardTest, ALockedFeatureShowsItsLockAndWhatOpensIt) {
+  struct Stage {
+    int map;
+    const char* box;  // What the loot box's lock says, or null when it is open.
+    const char* maze;
+  };
+  StartAt(1001);
+  for (const Stage& stage : {Stage{1003, "Clear 1-3", "Clear 4-5"}, Stage{1004, nullptr, "Clear 4-5"},
+                             Stage{1020, nullptr, "Clear 4-5"}, Stage{1021, nullptr, nullptr}}) {
+    SCOPED_TRACE(stage.map);
+    Game().SetNowHookMapID(stage.map);
+    GameBoard::Ins()->ShowPage(MainItemType::Battle);
+    Play("wait 0.1");
+    EXPECT_EQ(IsShown("RewardBoxToCome/Lock"), stage.box != nullptr);
+    EXPECT_EQ(IsShown("Bottom/RewardBox"), stage.box == nullptr);
+    if (stage.box) {
+      EXPECT_EQ(TextAt("RewardBoxToCome/Lock"), stage.box);
+    }
+    EXPECT_EQ(IsShown("WorldMap/Lock"), stage.maze != nullptr);
+    EXPECT_EQ(FindAll("WorldMap/Icon").at(0)->GetComponent<Image>()->Grey, stage.maze != nullptr);
+    if (stage.maze) {
+      EXPECT_EQ(TextAt("WorldMap/Lock"), stage.maze);
+    }
+  }
+  Tap("WorldMap");
+  EXPECT_TRUE(IsShown("MazeBoard"));
+}
+
+// The defeat dialog's three ways to grow stronger are advice: a tap on them reaches nothing and changes nothing.
+TEST_F(MainBoardTest, TheDefeatAdviceTakesNoTap) {
+  StartAt(1001);
+  Game::GameManager::Ins()->Mode = Game::GameMode::Boss;
+  GameLoseDialog::Show();
+  Play("wait 0.5");
+  for (const char* way : {"Advice/Heroes", "Advice/Bag", "Advice/Grade"}) {
+    SCOPED_TRACE(way);
+    EXPECT_THROW(FindTapPoint(way), std::exception);
+    const Vec2 pixel = ScreenCentreOf(*FindAll(way).at(0));
+    Play(fmt::format("tap-at {} {}\nwait 0.3", pixel.x, pixel.y));
+    EXPECT_TRUE(IsShown("GameLoseDialog"));
   }
 }
 

@@ -9,16 +9,17 @@
 namespace Game::DamageHelper {
 namespace {
 
+constexpr int kPercent = 100;
 constexpr float kHitChancePerLevel = 0.05f;
 constexpr float kCriticalFactor = 1.5f;
 
 // From 0 to 100, both included.
-int Roll() { return Random().Range(0, 101); }
+int Roll() { return Random().Range(0, kPercent + 1); }
 
 int HitChance(const Character& maker, const Character& target) {
   const auto levels = static_cast<float>(maker.HeroInfo->Level - target.HeroInfo->Level);
   const auto ratings = static_cast<float>(int64_t{maker.attack->Hit} - target.health->Dodge);
-  return FloorToInt((levels * kHitChancePerLevel + 1 + ratings / kFullRating) * 100);
+  return FloorToInt((levels * kHitChancePerLevel + 1 + ratings / kFullRating) * kPercent);
 }
 
 int ThroughArmor(const Character& maker, const Character& target, int attack) {
@@ -28,7 +29,8 @@ int ThroughArmor(const Character& maker, const Character& target, int attack) {
 }
 
 int Reduced(const Character& maker, const Character& target, int damage) {
-  for (const float share : {target.health->DamageReduction / 100, maker.HeroInfo->WhoisyourDadddy(*target.HeroInfo)}) {
+  for (const float share :
+       {target.health->DamageReduction / kPercent, maker.HeroInfo->WhoisyourDadddy(*target.HeroInfo)}) {
     damage = Saturate(int64_t{damage} - FloorToInt(share * damage));
   }
   return damage;
@@ -46,7 +48,7 @@ int DamageCalc(const Character& maker, const Character& target, int attack, bool
   // Each roll is drawn whether or not it counts.
   const int hitRoll = Roll();
   if ((isDedog ? hitRoll : 0) > HitChance(maker, target)) return Shown(target, DamageType::Dodge, 0, isShowHUD);
-  const int criticalChance = FloorToInt(maker.attack->Critical / kFullRating * 100);
+  const int criticalChance = FloorToInt(maker.attack->Critical / kFullRating * kPercent);
   if (Roll() <= criticalChance && isCritical) return DamageCalcMustCritical(maker, target, attack, isShowHUD);
   return Shown(target, DamageType::Normal, Reduced(maker, target, ThroughArmor(maker, target, attack)), isShowHUD);
 }

@@ -32,11 +32,11 @@ bool GivesSomething(const ItemData& item) {
   }
 }
 
-EquipPtr OpenEquipBoxes(int count, int level, int maxGrade) {
+EquipList OpenEquipBoxes(int count, int level, int maxGrade) {
   EquipModule& equip = *Client::Ins()->Equip;
-  const EquipList pieces = equip.DropEquips(level, count, count, EquipModule::kLowestGrade, maxGrade);
+  EquipList pieces = equip.DropEquips(level, count, count, EquipModule::kLowestGrade, maxGrade);
   equip.SaveEquips(pieces);
-  return pieces.back();
+  return pieces;
 }
 
 ItemReward Open(const ItemData& item, int uses) {
@@ -57,10 +57,10 @@ ItemReward Open(const ItemData& item, int uses) {
       player.AddExp(SaturatedProduct(uses, data), true);
       break;
     case ItemType::RandEquipBox:
-      reward.Piece = OpenEquipBoxes(uses, data, EquipModule::kHighestGrade);
+      reward.Pieces = OpenEquipBoxes(uses, data, EquipModule::kHighestGrade);
       break;
     case ItemType::FixedEquipBox:
-      reward.Piece = OpenEquipBoxes(uses, data, EquipModule::kLowestGrade);
+      reward.Pieces = OpenEquipBoxes(uses, data, EquipModule::kLowestGrade);
       break;
     case ItemType::SoulStone:
       reward.Heroes = SoulStoneDraws::Get().Draw(static_cast<SoulStoneKind>(data), uses);

@@ -11,8 +11,8 @@ enum class BagItemType { Equip, Item };
 
 // What using an item gave, apart from currency.
 struct ItemReward {
-  EquipPtr Piece;   // the last piece from equipment boxes
-  HeroList Heroes;  // from soul stones
+  EquipList Pieces;  // one from each equipment box
+  HeroList Heroes;   // from soul stones
 };
 
 class BagItemInfo {

@@ -55,18 +55,41 @@ void EquipInfo::AddTo(Attr& attr, GameClient::ExtraAttr& extraAttr) const {
   }
 }
 
+namespace {
+
+// What one point of each attribute adds to a piece's score, in points of HP.
+struct ScoreWeights {
+  static constexpr int HP = 1;
+  static constexpr int Attack = 25;
+  static constexpr int Armor = 14;  // each of the two
+  static constexpr int Hit = 25;
+  static constexpr int Dodge = 25;
+  static constexpr int Critical = 10;
+  static constexpr int CriticalDamage = 20;
+  static constexpr int AttackRate = 25;
+  static constexpr int DamageReduction = 1000;  // so that 0.001 of it is one point
+};
+// The information screen pays this share of the score for each level of the piece.
+constexpr float kSaleShareOfScorePerLevel = 0.5f;
+
+}  // namespace
+
 int EquipInfo::Score() const {
+  using W = ScoreWeights;
   Attr attr;
   GameClient::ExtraAttr extra;
   AddTo(attr, extra);
+  // HP and attack are summed as whole numbers, the rest is added to them in single precision, in this order.
   const auto term = [](int weight, int value) { return static_cast<float>(int64_t{weight} * value); };
-  return FloorToInt(static_cast<float>(attr.HP + int64_t{25} * attr.Attack) + 14 * attr.P_Armor + 14 * attr.M_Armor +
-                    term(25, extra.Hit) + term(25, extra.Dodge) + term(10, extra.Critical) +
-                    term(20, extra.CriticalDamage) + 25 * attr.AttackRate + 1000 * attr.DamageReduction);
+  return FloorToInt(static_cast<float>(int64_t{W::HP} * attr.HP + int64_t{W::Attack} * attr.Attack) +
+                    W::Armor * attr.P_Armor + W::Armor * attr.M_Armor + term(W::Hit, extra.Hit) +
+                    term(W::Dodge, extra.Dodge) + term(W::Critical, extra.Critical) +
+                    term(W::CriticalDamage, extra.CriticalDamage) + W::AttackRate * attr.AttackRate +
+                    W::DamageReduction * attr.DamageReduction);
 }
 
 int EquipInfo::SalePrice() const {
-  return FloorToInt(static_cast<float>(Score()) * 0.5f * static_cast<float>(EquipLevel));
+  return FloorToInt(static_cast<float>(Score()) * kSaleShareOfScorePerLevel * static_cast<float>(EquipLevel));
 }
 
 bool EquipInfo::Sell() { return Client::Ins()->Equip->RemoveEquip(shared_from_this()); }

@@ -139,13 +139,35 @@ int HeroInfo::EnemyGameLevelBattlePoint() const {
   return WeightedBattlePoint(map.AttackParam, map.HPParam, map.ArmorParam);
 }
 
+namespace {
+
+// What one point of each attribute adds to the weighted sum, which is then divided by kPointsPerBattlePoint. A whole
+// 1.0 of damage reduction is worth about four points of attack.
+struct BattlePointWeights {
+  static constexpr int Attack = 250;
+  static constexpr int HP = 10;
+  static constexpr int Armor = 140;  // each of the two
+  static constexpr int AttackRate = 6;
+  static constexpr int DamageReduction = 1010;
+  static constexpr int Critical = 2;
+  static constexpr int CriticalDamage = 5;
+  static constexpr int Hit = 6;
+  static constexpr int Dodge = 6;
+};
+constexpr float kPointsPerBattlePoint = 20;
+
+}  // namespace
+
 int HeroInfo::WeightedBattlePoint(float attackParam, float hpParam, float armorParam) const {
+  using W = BattlePointWeights;
+  // Summed in this order, in single precision.
   const auto term = [](int value, int weight) { return static_cast<float>(int64_t{value} * weight); };
-  const float sum = term(NowAttr.Attack, 250) * attackParam + term(NowAttr.HP, 10) * hpParam +
-                    NowAttr.P_Armor * 140 * armorParam + NowAttr.M_Armor * 140 * armorParam + NowAttr.AttackRate * 6 +
-                    NowAttr.DamageReduction * 1010 + term(ExtraAttr.Critical, 2) + term(ExtraAttr.CriticalDamage, 5) +
-                    term(ExtraAttr.Hit, 6) + term(ExtraAttr.Dodge, 6);
-  return FloorToInt(sum / 20);
+  const float sum = term(NowAttr.Attack, W::Attack) * attackParam + term(NowAttr.HP, W::HP) * hpParam +
+                    NowAttr.P_Armor * W::Armor * armorParam + NowAttr.M_Armor * W::Armor * armorParam +
+                    NowAttr.AttackRate * W::AttackRate + NowAttr.DamageReduction * W::DamageReduction +
+                    term(ExtraAttr.Critical, W::Critical) + term(ExtraAttr.CriticalDamage, W::CriticalDamage) +
+                    term(ExtraAttr.Hit, W::Hit) + term(ExtraAttr.Dodge, W::Dodge);
+  return FloorToInt(sum / kPointsPerBattlePoint);
 }
 
 float HeroInfo::WhoisyourDadddy(const HeroInfo& target) const {

@@ -24,7 +24,12 @@ constexpr int64_t kLongestHookSeconds = 28800;
 
 int Accrued(int perMinute, int seconds) { return Saturate(int64_t{perMinute} * seconds / kSecondsPerMinute); }
 
-void FlyCoins() { ClientScreens::Get().FlyCoins(20, 30); }
+// The coins that fly to the bar for a claim, as many for a small one as for a large one.
+void FlyCoins() {
+  constexpr int kFewestCoins = 20;
+  constexpr int kMostCoins = 30;
+  ClientScreens::Get().FlyCoins(kFewestCoins, kMostCoins);
+}
 
 }  // namespace
 

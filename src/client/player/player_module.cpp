@@ -5,6 +5,7 @@
 
 #include "client/audio/audio_manager.h"
 #include "client/client_ports.h"
+#include "client/defines.h"
 #include "client/tips/show_tip.h"
 #include "client/util/s_utility.h"
 #include "client/util/saturate.h"
@@ -20,6 +21,7 @@ constexpr char kCoinKey[] = "Coin";
 constexpr char kDiamondKey[] = "Diamond";
 constexpr char kExpKey[] = "Exp";
 constexpr char kNameKey[] = "name";
+constexpr char kDefaultNameKey[] = "NAMECLICK_ONENABLE";
 constexpr char kAvatarKey[] = "AvatarIndex";
 constexpr char kFlagKey[] = "imgIndex";
 constexpr char kGuideKey[] = "Guide";
@@ -114,7 +116,25 @@ bool PlayerModule::UseCurrencyByType(CurrencyType type, int num) {
   }
 }
 
-std::string PlayerModule::Name() const { return ReadSaved(kNameKey, LocalizedUtil::T("NAMECLICK_ONENABLE")); }
+// The default name is kept in no language of its own: none saved, or the default of any language (which the name label
+// saves, and older saves hold), reads as the default of the current one.
+std::string PlayerModule::Name() const {
+  std::string saved = ReadSaved(kNameKey, std::string());
+  return saved.empty() || IsDefaultName(saved) ? LocalizedUtil::T(kDefaultNameKey) : saved;
+}
+
+bool PlayerModule::IsDefaultName(std::string_view name) const {
+  if (defaultNames.empty()) {
+    defaultNames.push_back(LocalizedUtil::T(kDefaultNameKey));
+    for (const char* language : Defines::Languages) {
+      const auto texts = UResources::Load<TextAsset>(fmt::format("{}/ScriptText", language));
+      const std::optional<JObject> table = texts ? JObject::Parse(texts->Text) : std::nullopt;
+      if (table && (*table)[kDefaultNameKey].IsString()) defaultNames.push_back((*table)[kDefaultNameKey].AsString());
+    }
+  }
+  return std::ranges::find(defaultNames, name) != defaultNames.end();
+}
+
 void PlayerModule::SetName(const std::string& name) { WriteSaved(kNameKey, name); }
 
 // A saved number with no picture, as a damaged save may hold, shows the first one.

@@ -48,6 +48,7 @@ class PlayerModule : public BaseModule {
   bool UseDiamond(int num);
   bool UseCurrencyByType(CurrencyType type, int num);
 
+  // Until the player picks one, the name is the default of the current language.
   std::string Name() const;
   void SetName(const std::string& name);
   int AvatarIndex() const;
@@ -95,7 +96,9 @@ class PlayerModule : public BaseModule {
 
  private:
   static AtlasPtr LoadAtlas(std::string_view path);
+  bool IsDefaultName(std::string_view name) const;
 
+  mutable std::vector<std::string> defaultNames;  // In every language; read when first needed.
   int64_t todayTime235959 = 0;
   int exp = 0;
   int coin = 0;

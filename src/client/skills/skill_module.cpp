@@ -76,8 +76,11 @@ void SkillModule::UpSkillRank(int id) {
 }
 
 std::vector<SkillPtr> SkillModule::GetSkillsByGero(ProfessionType profession) const {
+  // The hero table numbers each profession's heroes in a thousand of their own: soldiers from 1001, archers from 2001.
+  constexpr int kFirstHeroID = 1001;
+  constexpr int kHeroIDsPerProfession = 1000;
   const int index = profession <= ProfessionType::Assassin ? static_cast<int>(profession) : 0;
-  return GetSkills(Client::Ins()->Game->HeroDatas[1001 + 1000 * index]->Skills);
+  return GetSkills(Client::Ins()->Game->HeroDatas[kFirstHeroID + kHeroIDsPerProfession * index]->Skills);
 }
 
 std::vector<SkillPtr> SkillModule::GetSkills(const std::vector<int>& ids) const {

@@ -1,5 +1,6 @@
 #include "framework/ui_stack/ui_behaviour.h"
 
+#include "framework/ui_stack/bound.h"
 #include "framework/ui_stack/ui_stack.h"
 
 namespace VorqUI {
@@ -10,6 +11,8 @@ UIGroup* UIBehaviour::OwnGroup() const {
 }
 
 bool UIBehaviour::IsOpen() const { return OwnGroup() != nullptr; }
+
+bool IsOpenScreen(const UIBehaviour& screen) { return screen.IsOpen(); }
 
 bool UIBehaviour::IsOnTop() const {
   const UIGroup* group = OwnGroup();

@@ -23,7 +23,8 @@ constexpr Band<Handicap> kHandicapsByFights[] = {
 constexpr Handicap kWideHandicap{{-20, 30}, {-15, 20}};
 constexpr int kVeteranFights = 15;
 
-// By the player's score less the rival's.
+// By the player's score less the rival's: the further ahead the player, the weaker the rival. The two ends are 1, not
+// a continuation: a rival is drawn within 300 points of the player, so a lead outside them never comes from a match.
 constexpr Band<Spread<float>> kRatesByLead[] = {
     {-300, {1, 1}},        {-200, {1.3f, 1.5f}},  {-100, {1.25f, 1.45f}}, {-50, {1.15f, 1.35f}}, {-30, {1.1f, 1.3f}},
     {-20, {1.08f, 1.28f}}, {-10, {1.05f, 1.25f}}, {-5, {1.02f, 1.22f}},   {-1, {0.98f, 1.18f}},  {0, {0.95f, 1.15f}},
@@ -46,7 +47,7 @@ void PVPModule::InitMatch() {
   AIHeros.clear();
   AITempInfos.clear();
   for (const HeroPtr& hero : Client::Ins()->Game->HeroInfos) AIHeros.push_back(RandomAIHero(hero));
-  // The rivals fight with their models' attributes, so the rate needs no allowance for grades or equipment.
+  // No factor for the first hero's HP over its rival's: docs/arena.md says why.
   GetAIAttrRate();
 }
 

@@ -18,14 +18,17 @@ struct Draws {
   int count;
 };
 
+// A ten draw is nine from the normal pool and one from a pool that promises a good hero.
+constexpr int kNormalOfTen = 9;
+
 std::vector<Draws> CompositionOf(LotteryType type, int amount) {
   switch (type) {
     case LotteryType::NomalOnce:
       return {{PoolType::Normal, 1}};
     case LotteryType::NomalTen:
-      return {{PoolType::Normal, 9}, {PoolType::Must1, 1}};
+      return {{PoolType::Normal, kNormalOfTen}, {PoolType::Must1, 1}};
     case LotteryType::VipTen:
-      return {{PoolType::Normal, 9}, {PoolType::Must2, 1}};
+      return {{PoolType::Normal, kNormalOfTen}, {PoolType::Must2, 1}};
     case LotteryType::BlueSoulStone:
       return {{PoolType::BlueSoul, amount}};
     case LotteryType::PurpleSoutStone:

@@ -90,9 +90,7 @@ void EndMazeMapInfo::OnEnter() {
   if (!MazeInfo.CanPass()) return Log::Info("Can't Enter Maze Boss.");
   Pay(MazeInfo.MapData->Rewards);
   IsPass = true;
-  MazeScreens::Get().ShowFloorReward(MazeInfo.MapData->Rewards, [end = Handle<EndMazeMapInfo>(*this)] {
-    if (end) end->OnExit();
-  });
+  MazeScreens::Get().ShowFloorReward(MazeInfo.MapData->Rewards, {*this, &EndMazeMapInfo::OnExit});
 }
 
 void EndMazeMapInfo::OnExit() { Maze().NowFloorPass(); }

@@ -6,6 +6,7 @@
 
 #include "client/bag/item_data.h"
 #include "client/port.h"
+#include "framework/ui_stack/bound.h"
 
 namespace GameClient {
 
@@ -27,7 +28,7 @@ class MazeScreens : public Port<MazeScreens> {
   virtual void ShowWin(const std::vector<ItemAmount>& /*rewards*/) {}
   virtual void ShowLose() {}
   virtual void OfferTreasures() {}
-  virtual void ShowFloorReward(const std::vector<ItemAmount>& /*rewards*/, std::function<void()> /*onClose*/) {}
+  virtual void ShowFloorReward(const std::vector<ItemAmount>& /*rewards*/, Bound<> /*onClose*/) {}
 
   virtual void ShowNewFloor() {}
   virtual void BackToMazeBoard() {}

@@ -127,7 +127,8 @@ void BVPassLogin::BindCard(const std::string& cardName, const std::string& cardI
       TipDisplay::Get().Show(error);
     } else {
       Trace("BindCard: {}", OutsideText(WithoutSecrets(reply).ToString()));
-      if (!isBindCard) TipDisplay::Get().Show(MessageOf(reply).value_or("实名认证失败"));
+      if (!isBindCard)
+        TipDisplay::Get().Show(MessageOf(reply).value_or(LocalizedUtil::T("GAMECLIENT_BVPASSLOGIN_BINDCARD")));
     }
     if (cb) cb(isBindCard);
   });

@@ -17,7 +17,7 @@ namespace GameClient {
 namespace {
 
 constexpr int kSuccess = 1;
-constexpr const char* kEmptyAnswer = "返回值为空";
+constexpr std::string_view kEmptyAnswer = "GAMECLIENT_BRIVOADS_REQUESTAPI";
 constexpr std::string_view kOffline = "No advert service is set";
 // The dialog shows the picture in a frame of 810 x 540, which this leaves room for on a sharp screen. A larger picture
 // is refused before it is decoded.
@@ -49,7 +49,7 @@ Answer ReadAnswer(const std::string& error, const WebRequest& response) {
     return {.error = error};
   }
   const std::optional<JObject> body = JObject::OptParse(response.Text(), std::nullopt);
-  if (!body) return {.error = kEmptyAnswer};
+  if (!body) return {.error = LocalizedUtil::T(kEmptyAnswer)};
   try {
     if ((*body)["code"].AsInt() == kSuccess) return {.ok = true, .data = (*body)["data"]};
     return {.error = OutsideText((*body)["msg"].AsString())};

@@ -31,7 +31,7 @@ void BrivoAdDialog::Bind(Binder& bind) {
 void BrivoAdDialog::OnUIShowArgs(OnReward handler) {
   onReward = std::move(handler);
   info = Client::Ins()->Ads->BrivoAdInfo();
-  info->LoadADTextureAysnc(Guarded(*this, [this] { ShowPictures(); }));
+  info->LoadADTextureAysnc(Bound<>(*this, &BrivoAdDialog::ShowPictures));
   goInstall->SetActive(info->ADType == BrivoAdType::Install);
   goView->SetActive(info->ADType == BrivoAdType::View);
   btnBack->SetActive(false);
@@ -46,11 +46,14 @@ void BrivoAdDialog::ShowPictures() {
 }
 
 void BrivoAdDialog::GetReward() {
-  if (info->IsRewarded) return TipDisplay::Get().Show("奖励已经领取过啦");
+  if (info->IsRewarded) return ShowTip("UI_BRIVOADDIALOG_GETREWARD");
   if (std::exchange(isClaiming, true)) return;
-  info->GetReward([dialog = Handle<BrivoAdDialog>(this), onAnswer = onReward](bool granted) {
-    if (dialog) dialog->isClaiming = false;
-    if (dialog && granted) dialog->Close();
+  const Bound<bool> answered(*this, [this](bool granted) {
+    isClaiming = false;
+    if (granted) Close();
+  });
+  info->GetReward([answered, onAnswer = onReward](bool granted) {
+    answered(granted);
     if (onAnswer) onAnswer(granted);
   });
 }

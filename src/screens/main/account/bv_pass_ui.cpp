@@ -85,7 +85,7 @@ void BVPassUI::OnUIShowArgs(HostCallback onLogin, BVPassUIType type, OnShown onC
 
   goFindPasswordButton->SetActive(Config().SupportQRCode && IsPartnerChannel());
   txtTip->Object().SetActive(Config().TVMode);
-  txtTip->SetText(BVPassLogin::LoginTip);
+  txtTip->SetText(LocalizedUtil::T(BVPassLogin::LoginTip));
   const bool inChinese = Localization::Language() == LanguageEnum::zh;
   for (SceneObject* group : goCNs) group->SetActive(inChinese);
   for (SceneObject* group : goENs) group->SetActive(!inChinese);
@@ -135,21 +135,23 @@ void BVPassUI::DoRegister() {
 
 HostCallback BVPassUI::AwaitLogin() {
   WaitTip::Show();
-  return [screen = Handle<BVPassUI>(this)](const HostAnswer& result) {
+  const Bound<const HostAnswer&> loggedIn(*this, [this](const HostAnswer& result) {
+    loginData = result;
+    Pass().isBindCard ? DoClose() : ShowUI(BVPassUIType::BindCard);
+  });
+  return [loggedIn](const HostAnswer& result) {
     WaitTip::Hide();
     Pass().UserAgree = true;
-    if (!result || !screen) return;
-    screen->loginData = result;
-    Pass().isBindCard ? screen->DoClose() : screen->ShowUI(BVPassUIType::BindCard);
+    if (result) loggedIn(result);
   };
 }
 
 void BVPassUI::DoBindCard() {
   if (Refuses(CheckCard(inpCardName->Value(), inpCardID->Value()))) return;
-  Pass().BindCard(inpCardName->Value(), inpCardID->Value(), [screen = Handle<BVPassUI>(this)](bool bound) {
+  Pass().BindCard(inpCardName->Value(), inpCardID->Value(), [closed = Bound<>(*this, &BVPassUI::DoClose)](bool bound) {
     if (!bound) return;
-    TipDisplay::Get().Show("实名注册成功");
-    if (screen) screen->DoClose();
+    ShowTip("UI_BVPASSUI_DOBINDCARD_4");
+    closed();
   });
 }
 

@@ -61,7 +61,9 @@ void ItemInfoDialog::OnUsed(bool success, const ItemReward& reward) {
   if (BagPage::Ins()) BagPage::Ins()->Refresh();
   if (amount <= 0) Close();
   if (!reward.Heroes.empty()) GetHeroRewardDialog::Show(reward.Heroes);
-  if (reward.Piece) EquipInfoDialog::Show(reward.Piece);
+  // One piece opens on its own sheet, where it can be sold at once; several show side by side.
+  if (reward.Pieces.size() == 1) EquipInfoDialog::Show(reward.Pieces.front());
+  if (reward.Pieces.size() > 1) GetRewardDialog::Show({reward.Pieces.begin(), reward.Pieces.end()});
 }
 
 const ComponentType<ItemInfoDialog> kItemInfoDialog("ItemInfoDialog");

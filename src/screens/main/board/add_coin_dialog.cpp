@@ -12,11 +12,10 @@ namespace {
 
 constexpr int kVideoMultiplier = 2;
 
-void Pay(int multiplier, Handle<AddCoinDialog> dialog) {
+void Pay(int multiplier) {
   PlayerModule& player = *Client::Ins()->Player;
   player.AddCoin(SaturatedProduct(player.GetAddCoinReward(), multiplier), true);
   CoinDiamond::Burst(CurrencyType::Coin);
-  if (dialog) dialog->Close();
   PlayerModule::GetADCoins.Trigger();
 }
 
@@ -36,15 +35,19 @@ void AddCoinDialog::OnUIShow(const UIArgs& args) {
 }
 
 void AddCoinDialog::BtnNormal() {
-  if (Client::Ins()->Player->UseDiamond(COST)) Pay(1, this);
+  if (!Client::Ins()->Player->UseDiamond(COST)) return;
+  Pay(1);
+  Close();
 }
 
 void AddCoinDialog::BtnAds() {
   StatEvent::获取金币.Trigger({"获取金币-点击", 1});
-  video.Show([dialog = Handle<AddCoinDialog>(this)] {
-    StatEvent::获取金币.Trigger({"获取金币-看完", 1});
-    Pay(kVideoMultiplier, dialog);
-  });
+  video.Show(
+      [] {
+        StatEvent::获取金币.Trigger({"获取金币-看完", 1});
+        Pay(kVideoMultiplier);
+      },
+      {*this, &AddCoinDialog::Close});
 }
 
 const ComponentType<AddCoinDialog> kAddCoinDialog("AddCoinDialog");

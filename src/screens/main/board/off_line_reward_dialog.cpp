@@ -13,10 +13,9 @@ constexpr double kSecondsPerHour = 3600;
 
 PlayerModule& Player() { return *Client::Ins()->Player; }
 
-void FinishClaim(Handle<OffLineRewardDialog> dialog) {
+void FinishClaim() {
   CoinDiamond::Burst(CurrencyType::Coin);
   Player().SetOfflineTime(SUtility::Stamp_NowDateTime());
-  if (dialog) dialog->Close();
 }
 
 }  // namespace
@@ -42,14 +41,17 @@ void OffLineRewardDialog::OnUIShow(const UIArgs& /*args*/) {
 void OffLineRewardDialog::BtnNormal() {
   if (video.IsPending()) return;
   Player().AddCoin(Player().RewardCoin, true);
-  FinishClaim(this);
+  FinishClaim();
+  Close();
 }
 
 void OffLineRewardDialog::BtnAds() {
-  video.Show([dialog = Handle<OffLineRewardDialog>(this)] {
-    Player().AdsGetOfflineReward();
-    FinishClaim(dialog);
-  });
+  video.Show(
+      [] {
+        Player().AdsGetOfflineReward();
+        FinishClaim();
+      },
+      {*this, &OffLineRewardDialog::Close});
 }
 
 const ComponentType<OffLineRewardDialog> kOffLineRewardDialog("OffLineRewardDialog");

@@ -8,7 +8,7 @@ namespace UI {
 
 void ElementFilter::Bind(Binder& bind) { bind.Field("toggle", toggle); }
 
-void ElementFilter::Start(std::function<void()> onChanged) {
+void ElementFilter::Start(Bound<> onChanged) {
   toggle->OnChanged = [this, onChanged = std::move(onChanged)](int chosen) {
     index = chosen;
     onChanged();

@@ -5,6 +5,7 @@
 
 #include "client/fwd.h"
 #include "engine/scene/component.h"
+#include "framework/ui_stack/bound.h"
 
 namespace UI {
 
@@ -17,7 +18,7 @@ class ElementFilter : public Component {
   void Bind(Binder& bind) override;
 
   // Calls `onChanged` at once, and again whenever another tab is chosen.
-  void Start(std::function<void()> onChanged);
+  void Start(Bound<> onChanged);
   // Back to every element, from the next Start on.
   void Clear() { index = kAll; }
   // Those that the chosen tab lets through, in their order.

@@ -27,8 +27,8 @@ class HeroCardItem : public Component {
   void SkillUse();
 
   Handle<HeroItem> heroItem;
-  Handle<Image> hpSlider, imgFrame;
-  Handle<SceneObject> goEffect, imgGray;
+  Handle<Image> hpSlider, imgFrame, imgGray;
+  Handle<SceneObject> goEffect;
   Handle<Text> txtName;
   Handle<Canvas> canvas;
 

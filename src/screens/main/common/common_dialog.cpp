@@ -33,7 +33,7 @@ void ConfirmDialogBase::OnUIShowArgs(ConfirmRequest shown) {
 void ConfirmDialogBase::OnAnswer(bool confirmed) {
   if (!IsOpen()) return;
   Close();
-  if (const auto action = confirmed ? request.ConfirmAction : request.CancelAction) action();
+  (confirmed ? request.ConfirmAction : request.CancelAction)();
 }
 
 void WaitingDialog::Show() { ModMenu::Ins()->Overlay({"UI/Menu/WaitingDialog"}); }

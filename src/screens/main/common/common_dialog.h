@@ -1,7 +1,6 @@
 // The modal dialogs that any screen may open: a question or a notice, and the wait for an answer from outside.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "screens/main/common/screen.h"
@@ -11,7 +10,7 @@ namespace UI {
 // An empty text hides its label or its button. The dialog has closed by the time an action runs.
 struct ConfirmRequest {
   std::string Title, Content, ConfirmText, CancelText;
-  std::function<void()> ConfirmAction, CancelAction;
+  Bound<> ConfirmAction, CancelAction;
 };
 
 class ConfirmDialogBase : public UIBehaviour, public TakesArgs<ConfirmRequest> {
@@ -30,7 +29,7 @@ class ConfirmDialogBase : public UIBehaviour, public TakesArgs<ConfirmRequest> {
 template <class Dialog>
 class ConfirmDialog : public ConfirmDialogBase {
  public:
-  using Action = std::function<void()>;
+  using Action = Bound<>;
   using Words = const std::string&;
 
   static void Show(Words title, Words content, Words confirmText, Words cancelText, Action confirm, Action cancel) {

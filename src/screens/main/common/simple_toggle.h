@@ -2,15 +2,20 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "client/namespaces.h"
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 
 namespace UI {
 
 class SimpleToggle;
+
+// What a tab button reports, for tabs that a template wires up itself: whether it is now on, and its name.
+class TabBtnEvent : public Event<bool, const std::string&> {};
 
 class SimpleToggleItem : public Component, public PointerHandler {
  public:

@@ -7,11 +7,13 @@
 
 namespace UI {
 
-void VideoRequest::Show(std::function<void()> onWatched) {
+void VideoRequest::Show(std::function<void()> pay, Bound<> then) {
   if (std::exchange(*pending, true)) return;
-  Client::Ins()->Player->ShowVideo([pending = pending, onWatched = std::move(onWatched)](bool watched) {
+  Client::Ins()->Player->ShowVideo([pending = pending, pay = std::move(pay), then = std::move(then)](bool watched) {
     *pending = false;
-    if (watched) onWatched();
+    if (!watched) return;
+    if (pay) pay();
+    then();
   });
 }
 

@@ -4,14 +4,18 @@
 #include <functional>
 #include <memory>
 
+#include "client/namespaces.h"
+#include "framework/ui_stack/bound.h"
+
 namespace UI {
 
 class VideoRequest {
  public:
   bool IsPending() const { return *pending; }
 
-  // `onWatched` runs even when the screen has gone by then, so it holds values and handles only.
-  void Show(std::function<void()> onWatched);
+  // Once the video has been watched, `pay` runs whatever has become of the screen by then, so it holds values only;
+  // `then` runs after it, only while its owner is open.
+  void Show(std::function<void()> pay, Bound<> then = {});
 
  private:
   std::shared_ptr<bool> pending = std::make_shared<bool>(false);

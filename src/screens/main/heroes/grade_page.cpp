@@ -148,7 +148,7 @@ void GradePage::RefreshSlots() {
 
 void GradePage::BtnUpGrade() {
   HeroManagerPage::Ins()->SkipNextRefresh();
-  HeroUpGradeInfoDialog::Show(MainHeroInfo, MaterialHeroInfos, Guarded(*this, [this] { UpGrade(); }));
+  HeroUpGradeInfoDialog::Show(MainHeroInfo, MaterialHeroInfos, {*this, &GradePage::UpGrade});
 }
 
 void GradePage::UpGrade() {

@@ -22,9 +22,7 @@ void HeroBasePage::ClearFilter() {
   Refresh();
 }
 
-void HeroBasePage::Show() {
-  filter->Start([this] { FillList(); });
-}
+void HeroBasePage::Show() { filter->Start({*this, &HeroBasePage::FillList}); }
 
 HeroList HeroBasePage::SortedHeroes() const { return Client::Ins()->Game->BagSortHeros(); }
 

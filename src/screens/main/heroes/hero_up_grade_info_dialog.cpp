@@ -29,7 +29,7 @@ void HeroUpGradeInfoDialog::Bind(Binder& bind) {
   bind.Action("BtnOK", &HeroUpGradeInfoDialog::BtnOK);
 }
 
-void HeroUpGradeInfoDialog::OnUIShowArgs(HeroPtr hero, HeroList materials, std::function<void()> onAgreed) {
+void HeroUpGradeInfoDialog::OnUIShowArgs(HeroPtr hero, HeroList materials, Bound<> onAgreed) {
   using SUtility::Kit_FormatBigNum;
   action = std::move(onAgreed);
   const HeroPtr next = hero->NextGradePreview();
@@ -50,7 +50,7 @@ void HeroUpGradeInfoDialog::OnUIShowArgs(HeroPtr hero, HeroList materials, std::
 
 void HeroUpGradeInfoDialog::BtnOK() {
   Close();
-  if (const auto agreed = std::exchange(action, {})) agreed();
+  std::exchange(action, {})();
 }
 
 const ComponentType<AttrChange> kAttrChange("AttrChange");

@@ -18,20 +18,20 @@ class AttrChange : public Component {
 };
 
 class HeroUpGradeInfoDialog : public SingleUiBehaviour<HeroUpGradeInfoDialog>,
-                              public TakesArgs<HeroPtr, HeroList, std::function<void()>> {
+                              public TakesArgs<HeroPtr, HeroList, Bound<>> {
  public:
   // `action` runs after the dialog has closed, and only if the player agreed.
-  static void Show(HeroPtr hero, HeroList materials, std::function<void()> action) {
+  static void Show(HeroPtr hero, HeroList materials, Bound<> action) {
     ShowDialog<HeroUpGradeInfoDialog>(hero, materials, action);
   }
 
   void Bind(Binder& bind) override;
 
  private:
-  void OnUIShowArgs(HeroPtr hero, HeroList materials, std::function<void()> onAgreed) override;
+  void OnUIShowArgs(HeroPtr hero, HeroList materials, Bound<> onAgreed) override;
   void BtnOK();
 
-  std::function<void()> action;
+  Bound<> action;
   Handle<HeroItem> nowItem, nextItem;
   std::vector<Handle<HeroItem>> materialHeroItems;
   Handle<GradeStars> nowStars, nextStars;

@@ -73,7 +73,7 @@ void SkillItem::OnUpdate() {
 
 void SkillItem::BtnUP() {
   if (Client::Ins()->Skill->IsSkillTopLevel(skillInfo->SkillData->ID)) return ShowTip("UPSKILLDIALOG_REFRESHITEM_7");
-  UpSkillDialog::Show(skillInfo, Guarded(*this, [this] { RefreshItem(); }));
+  UpSkillDialog::Show(skillInfo, {*this, &SkillItem::RefreshItem});
 }
 
 const ComponentType<SkillItem> kSkillItem("SkillItem");

@@ -74,7 +74,7 @@ void UpSkillDialog::Bind(Binder& bind) {
   bind.Action("BtnAds", &UpSkillDialog::BtnAds);
 }
 
-void UpSkillDialog::OnUIShowArgs(SkillPtr skill, std::function<void()> onChanged) {
+void UpSkillDialog::OnUIShowArgs(SkillPtr skill, Bound<> onChanged) {
   skillInfo = std::move(skill);
   action = std::move(onChanged);
   RefreshItem();
@@ -94,7 +94,7 @@ void UpSkillDialog::RefreshItem() {
     txtAdsLv->SetText(LocalizedUtil::T(texts.VideoGain, SkillModule::ADS_UP_LEVEL));
   }
   skillItem->SetItem(skillInfo);
-  if (action) action();
+  action();
 }
 
 void UpSkillDialog::BtnCost() {
@@ -109,12 +109,12 @@ void UpSkillDialog::BtnCost() {
 void UpSkillDialog::BtnAds() {
   if (NextStep(*skillInfo) == Step::None) return ShowTip(TextsOf(Step::None).Title);
   StatEvent::升级技能.Trigger({"升级技能-点击", 1});
-  // The video pays even if the dialog has gone by its end.
-  video.Show([skill = skillInfo, dialog = Handle<UpSkillDialog>(this)] {
-    StatEvent::升级技能.Trigger({"升级技能-看完", 1});
-    Raise(*skill, SkillModule::ADS_UP_LEVEL);
-    if (dialog) dialog->RefreshItem();
-  });
+  video.Show(
+      [skill = skillInfo] {
+        StatEvent::升级技能.Trigger({"升级技能-看完", 1});
+        Raise(*skill, SkillModule::ADS_UP_LEVEL);
+      },
+      {*this, &UpSkillDialog::RefreshItem});
 }
 
 const ComponentType<UpSkillDialog> kUpSkillDialog("UpSkillDialog");

@@ -11,15 +11,15 @@ namespace UI {
 
 class SkillItem;
 
-class UpSkillDialog : public UIBehaviour, public TakesArgs<SkillPtr, std::function<void()>> {
+class UpSkillDialog : public UIBehaviour, public TakesArgs<SkillPtr, Bound<>> {
  public:
   // `action` runs after every change.
-  static void Show(SkillPtr skillInfo, std::function<void()> action) { ShowDialog<UpSkillDialog>(skillInfo, action); }
+  static void Show(SkillPtr skillInfo, Bound<> action) { ShowDialog<UpSkillDialog>(skillInfo, action); }
 
   void Bind(Binder& bind) override;
 
  private:
-  void OnUIShowArgs(SkillPtr skill, std::function<void()> onChanged) override;
+  void OnUIShowArgs(SkillPtr skill, Bound<> onChanged) override;
   void RefreshItem();
   void BtnCost();
   void BtnAds();
@@ -29,7 +29,7 @@ class UpSkillDialog : public UIBehaviour, public TakesArgs<SkillPtr, std::functi
   Handle<SkillItem> skillItem;
   VideoRequest video;
   SkillPtr skillInfo;
-  std::function<void()> action;
+  Bound<> action;
 };
 
 }  // namespace UI

@@ -24,8 +24,7 @@ class NameClick : public Component, public PointerHandler {
   void Bind(Binder& bind) override { bind.Field("txtName", txtName); }
 
   void OnPointerClick() override {
-    SetNameFlagDialog::Show(Guarded(*this, std::bind_front(&NameClick::Refresh, this)), Player().Name(),
-                            Player().FlagIndex());
+    SetNameFlagDialog::Show({*this, &NameClick::Refresh}, Player().Name(), Player().FlagIndex());
   }
 
  private:
@@ -98,7 +97,7 @@ void SetNameFlagDialog::BtnChangeFlag(int num) {
 
 void SetNameFlagDialog::BtnOk() {
   if (!IsOpen()) return;
-  if (action) action(inName->Value(), FlagAt(imgIndex));
+  action(inName->Value(), FlagAt(imgIndex));
   Close();
 }
 

@@ -31,7 +31,7 @@ class AvatarDialog : public UIBehaviour {
   Handle<SceneObject> goFaceBook;
 };
 
-using NameFlagAction = std::function<void(const std::string& name, int flag)>;
+using NameFlagAction = Bound<const std::string& /*name*/, int /*flag*/>;
 
 // Changes nothing itself: `action` hears the choice when the player confirms it.
 class SetNameFlagDialog : public UIBehaviour, public TakesArgs<NameFlagAction, std::string, int> {

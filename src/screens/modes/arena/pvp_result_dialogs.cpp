@@ -27,10 +27,8 @@ void PVPWinDialog::OnUIShowArgs(int addScore) {
 }
 
 void PVPWinDialog::OnDoubleClick() {
-  video.Show([dialog = Handle(this), diamonds = Client::Ins()->PVP->DiamondReward] {
-    Client::Ins()->Player->AddDiamond(diamonds, true);
-    if (dialog) dialog->Close();
-  });
+  video.Show([diamonds = Client::Ins()->PVP->DiamondReward] { Client::Ins()->Player->AddDiamond(diamonds, true); },
+             {*this, &PVPWinDialog::Close});
 }
 
 void PVPLoseDialog::OnUIShowArgs(int addScore) {

@@ -75,17 +75,11 @@ void PVPStartDialog::OnStartMatchClick() {
 }
 
 void PVPStartDialog::OnGetPVPTimes() {
-  video.Show([dialog = Handle(this)] {
-    Arena().TodayEnterPVPTimes -= 1;
-    if (dialog) dialog->RefreshData();
-  });
+  video.Show([] { Arena().TodayEnterPVPTimes -= 1; }, {*this, &PVPStartDialog::RefreshData});
 }
 
 void PVPStartDialog::OnRandomBuffClick() {
-  video.Show([dialog = Handle(this)] {
-    Arena().GetRandomBuff();
-    if (dialog) dialog->RefreshData();
-  });
+  video.Show([] { Arena().GetRandomBuff(); }, {*this, &PVPStartDialog::RefreshData});
 }
 
 Routine PVPMatchDialog::Search() {

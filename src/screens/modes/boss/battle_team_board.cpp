@@ -82,7 +82,7 @@ void BattleTeamBoard::OnUIShowArgs(GameMode gameMode) {
   InitEnemyTeam();
 
   allHeroInfos = Client::Ins()->Game->HeroInfosSorted();
-  filter->Start(Guarded(*this, [this] { OnChanged(); }));
+  filter->Start({*this, &BattleTeamBoard::OnChanged});
 }
 
 void BattleTeamBoard::OnUIClose() {
@@ -173,7 +173,7 @@ void BattleTeamBoard::BtnBack() {
 }
 
 void BattleTeamBoard::OnUpdate() {
-  if (Input::BackKeyDown() && IsOnTop() && Input::TakeBackKey()) BtnBack();
+  if (TakeBackKeyFor(*this)) BtnBack();
 }
 
 const ComponentType<BattleTeamBoard> kBattleTeamBoard("BattleTeamBoard");

@@ -13,11 +13,14 @@
 namespace UI {
 namespace {
 
+// The cells of a map's drops, in the order the dialogs lay them out.
+enum DropCell { kCoinCell, kDiamondCell, kExpCell, kPieceCell };
+
 void ShowDrops(const MapData& map, const std::vector<Handle<HookItem>>& cells) {
   const BagModule& bag = *Client::Ins()->Bag;
-  cells.at(0)->SetItemData(bag.GetCoinItem(map.DropCoin));
-  cells.at(1)->SetItemData(bag.GetDiamondItem(map.DropDiamond));
-  cells.at(2)->SetItemData(bag.GetExpItem(map.DropExp));
+  cells.at(kCoinCell)->SetItemData(bag.GetCoinItem(map.DropCoin));
+  cells.at(kDiamondCell)->SetItemData(bag.GetDiamondItem(map.DropDiamond));
+  cells.at(kExpCell)->SetItemData(bag.GetExpItem(map.DropExp));
 }
 
 }  // namespace
@@ -64,7 +67,7 @@ void FightBossWinDialog::OnUIShowArgs(RowPtr<MapData> map) {
 
   ShowMainTask();
   ShowDrops(*map, rewardItems);
-  rewardItems.at(3)->SetEquipInfo(piece);
+  rewardItems.at(kPieceCell)->SetEquipInfo(piece);
   AudioManager::PlaySfx("Audio/win");
   AudioManager::PlaySfx("Audio/fire");
 }

@@ -88,12 +88,7 @@ void CardPage::RefreshSuperBox() {
   goGetBox->SetActive(task->IsCompleted());
 }
 
-void CardPage::AfterVideo(void (*reward)()) {
-  video.Show([reward, page = Handle<CardPage>(this)] {
-    reward();
-    if (page) page->Refresh();
-  });
-}
+void CardPage::AfterVideo(void (*reward)()) { video.Show(reward, {*this, &CardPage::Refresh}); }
 
 void CardPage::BtnGetDiamond() {
   if (Client::Ins()->Guide->ShopGuide->IsActive) {
@@ -111,16 +106,23 @@ void CardPage::BtnVideoOnce() {
   });
 }
 
+// Every action ends by reading the day's counters and the super box afresh.
 void CardPage::BtnOnce() {
-  if (Pay(PrizeModule::NomalOnceDiamond)) Draw(LotteryType::NomalOnce);
+  if (!Pay(PrizeModule::NomalOnceDiamond)) return;
+  Draw(LotteryType::NomalOnce);
+  Refresh();
 }
 
 void CardPage::BtnTen() {
-  if (Pay(PrizeModule::NomalTenDiamond)) Draw(LotteryType::NomalTen);
+  if (!Pay(PrizeModule::NomalTenDiamond)) return;
+  Draw(LotteryType::NomalTen);
+  Refresh();
 }
 
 void CardPage::BtnVipBox() {
-  if (Tasks().IsSuperBoxInfoAllRewarded() && Pay(PrizeModule::VipRewardBoxDiamond)) Draw(LotteryType::VipTen);
+  if (!Tasks().IsSuperBoxInfoAllRewarded() || !Pay(PrizeModule::VipRewardBoxDiamond)) return;
+  Draw(LotteryType::VipTen);
+  Refresh();
 }
 
 void CardPage::BtnForceCompleteTask() {

@@ -6,6 +6,8 @@
 #include "client/heroes/game_module.h"
 #include "engine/core/log.h"
 #include "framework/util/simple_scroller.h"
+#include "modes/tasks/task_info.h"
+#include "modes/tasks/task_module.h"
 #include "screens/main/board/battle_page.h"
 #include "screens/main/heroes/hero_lists.h"
 #include "screens/modes/guides/guide_tip.h"
@@ -16,16 +18,28 @@ namespace {
 // The one value of a guide's saved step beside 0.
 constexpr int kPastCheckpoint = 1;
 
+// What a guide does once the player has tapped a step's target.
+enum class AfterTap {
+  GoOn,
+  SaveCheckpoint,
+  AwaitHeroList,  // until the hero page's list has a hero to point at
+};
+
 struct GuideStep {
   std::string textKey;
   float textY;
   std::string targetPath;  // Or one of the two below.
-  bool isCheckpoint = false;
+  AfterTap after = AfterTap::GoOn;
 };
 using GuideSteps = std::vector<GuideStep>;
 
 constexpr char kWholeScreen[] = "";
 constexpr char kFirstHeroCell[] = "the first cell of the hero list";
+
+bool IsSimpleScoreReady() {
+  const Handle<HeroPage> heroes = HeroPage::Ins();
+  return heroes && heroes->SimpleScroller->Count() > 0;
+}
 
 SceneObject* FindTarget(const std::string& targetPath) {
   const Handle<HeroPage> heroes = targetPath == kFirstHeroCell ? HeroPage::Ins() : Handle<HeroPage>();
@@ -41,12 +55,13 @@ class SteppedGuide : public BaseGuide {
 
   void CheckGuide() override {
     if (CantGuide()) return;
+    if (const char* why = WhyMoot()) return EndMoot(why);
     if (Step != 0 && (Step != kPastCheckpoint || resumed.empty())) {
       IsEnd = true;
       return;
     }
     IsActive = true;
-    GuideTip::Ins()->onClick = Guarded(*this, [this] { OnStepDone(); });
+    GuideTip::Ins()->onClick = {*this, &SteppedGuide::OnStepDone};
     StartFreeRoutine(Run());
   }
 
@@ -59,20 +74,28 @@ class SteppedGuide : public BaseGuide {
   Routine Run() {
     const GuideSteps& sequence = Step == 0 ? steps : resumed;
     for (const GuideStep& step : sequence) {
-      // The player may have left the list on an element of which they have no hero.
-      if (step.targetPath == kFirstHeroCell && HeroPage::Ins()) HeroPage::Ins()->ClearFilter();
       // By then the screen that the last tap opened has filled its lists.
       co_await EndOfFrame();
-      if (!Point(step)) co_return Stop();
-      co_await Until([this] { return isStepDone || GuideTip::Ins()->HasLostTarget(); });
-      if (!isStepDone) {
-        Log::Error("Null GameObject : {}", step.targetPath);
-        co_return Stop();
-      }
-      if (step.isCheckpoint) Step = kPastCheckpoint;
+      if (Point(step)) co_await Until([this] { return isStepDone || GuideTip::Ins()->HasLostTarget(); });
+      // Asking again would only point at the same first control and lead to the same gap, with every other tap held.
+      if (!isStepDone) co_return EndMoot(fmt::format("Null GameObject : {}", step.targetPath));
+      if (step.after == AfterTap::SaveCheckpoint) Step = kPastCheckpoint;
+      if (step.after == AfterTap::AwaitHeroList) co_await HeroListFilled();
     }
     IsEnd = true;
     Stop();
+  }
+
+ protected:
+  // Why the guide has nothing left to show, or null.
+  virtual const char* WhyMoot() const { return nullptr; }
+
+ private:
+  static Routine HeroListFilled() {
+    co_await Until([] { return HeroPage::Ins() && HeroPage::Ins()->Object().IsActiveInScene(); });
+    // The player may have left the list on an element of which they have no hero.
+    HeroPage::Ins()->ClearFilter();
+    co_await Until(IsSimpleScoreReady);
   }
 
   bool Point(const GuideStep& step) {
@@ -86,13 +109,33 @@ class SteppedGuide : public BaseGuide {
 
   // Frees the one running slot. A guide that has not ended starts again when it is next asked.
   void Stop() {
-    GuideTip::Ins()->onClick = nullptr;
+    GuideTip::Ins()->onClick = {};
     GuideTip::Hide();
     IsActive = false;
   }
 
+  // A guide whose control cannot come any more is over, as if the player had done what it shows.
+  void EndMoot(std::string_view why) {
+    Log::Warning("{} ends here: {}", GuideName, why);
+    IsEnd = true;
+    if (IsActive) Stop();
+  }
+
   const GuideSteps steps, resumed;
   bool isStepDone = false;
+};
+
+// Shows how to claim a task; there is nothing to show once it has been claimed.
+class TaskGuide : public SteppedGuide {
+ public:
+  using SteppedGuide::SteppedGuide;
+
+ private:
+  const char* WhyMoot() const override {
+    constexpr int kGuidedTask = 1144;
+    const MainTaskInfo* task = Client::Ins()->Task->GetMainTaskInfo(kGuidedTask);
+    return !task || task->IsRewared() ? "its task has been claimed" : nullptr;
+  }
 };
 
 // Waits until the loot box has come, with something in it.
@@ -121,7 +164,7 @@ GuideSteps StepsOf(const std::string& guide) {
   const std::map<std::string, GuideSteps> steps{
       {"ShopGuide",
        {{"UI_SHOPGUIDE_CHECKGUIDE", -400, menu},
-        {"UI_SHOPGUIDE_CHECKGUIDE_1", 0, cardPage + "DiamondBox/BlueIconButton", true},
+        {"UI_SHOPGUIDE_CHECKGUIDE_1", 0, cardPage + "DiamondBox/BlueIconButton", AfterTap::SaveCheckpoint},
         {"UI_SHOPGUIDE_CHECKGUIDE_2", 200, cardPage + "NormalBox/RewardBox/BlueIconButton"}}},
       {"FightBossGuide",
        {{"UI_FIGHTBOSSGUIDE_CHECKGUIDE", -400, battlePage + "FightBoss"},
@@ -137,11 +180,11 @@ GuideSteps StepsOf(const std::string& guide) {
        {{"UI_FASTHOOKGUIDE_CHECKGUIDE", -400, battlePage + "FastFight"},
         {"UI_FASTHOOKGUIDE_CHECKGUIDE_1", -500, "FastHookDialog(Clone)/Content/Bottom/YellowButton"}}},
       {"HeroEquipGuide",
-       {{"UI_HEROEQUIPGUIDE_CHECKGUIDE", -400, menu + " (1)"},
+       {{"UI_HEROEQUIPGUIDE_CHECKGUIDE", -400, menu + " (1)", AfterTap::AwaitHeroList},
         {"", 0, kFirstHeroCell},
         {"UI_HEROEQUIPGUIDE_CHECKGUIDE_1", -180, hero + "Content/Bottom/BGBottom/Btn/UpLevel"},
         {"UI_HEROEQUIPGUIDE_CHECKGUIDE_2", -180, hero + "Content/Bottom/BGBottom/Btn/RedButton"},
-        {"UI_HEROEQUIPGUIDE_CHECKGUIDE_3", -180, hero + "Bottom/Background/BtnClose", true},
+        {"UI_HEROEQUIPGUIDE_CHECKGUIDE_3", -180, hero + "Bottom/Background/BtnClose", AfterTap::SaveCheckpoint},
         {"", 200, menu + " (2)"}}},
       {"HeroGradeGuide", {{"UI_HEROGRADEGUIDE_BASEGUIDE_CHECKGUIDE", 0, kWholeScreen}}},
       {"HookRewardGuide",
@@ -156,6 +199,7 @@ GuideSteps StepsOf(const std::string& guide) {
 std::unique_ptr<BaseGuide> ScreenGuides::Make(const std::string& name) {
   const GuideSteps steps = StepsOf(name);
   if (name == "HookRewardGuide") return std::make_unique<HookRewardGuide>(name, steps);
+  if (name == "TaskGuide") return std::make_unique<TaskGuide>(name, steps);
   // The free diamonds are pointed at only once.
   if (name == "ShopGuide") return std::make_unique<SteppedGuide>(name, steps, GuideSteps{steps.front(), steps.back()});
   return std::make_unique<SteppedGuide>(name, steps);

@@ -37,25 +37,24 @@ void HookDialog::OnUpdate() {
 }
 
 void HookDialog::OnNormalRewardClick() {
-  if (!video.IsPending()) Claim(false)();
+  if (!video.IsPending()) Claim(false)(), Close();
 }
 
 void HookDialog::OnDoubleRewardClick() {
   // The tutorial's treat needs no video.
-  if (std::exchange(Client::Ins()->Guide->HookRewardGuide->IsActive, false)) return Claim(true)();
-  video.Show(Claim(true));
+  if (std::exchange(Client::Ins()->Guide->HookRewardGuide->IsActive, false)) return Claim(true)(), Close();
+  video.Show(Claim(true), {*this, &HookDialog::Close});
 }
 
 std::function<void()> HookDialog::Claim(bool isDouble) {
   const int64_t since = Client::Ins()->Game->HookStartTime();
-  return [isDouble, since, pieces = equipInfos, dialog = Handle<HookDialog>(this)] {
+  return [isDouble, since, pieces = equipInfos] {
     GameModule& game = *Client::Ins()->Game;
     // While a video ran, another showing may have paid the pieces of these same hours.
     const bool isUnclaimed = game.HookStartTime() == since;
     game.GetHookReward(isDouble);
     if (isUnclaimed) game.GetEquipsReward(pieces);
     if (const auto page = BattlePage::Ins()) page->Refresh();
-    if (dialog) dialog->Close();
   };
 }
 

@@ -19,8 +19,7 @@ void ListRewards(const std::vector<ItemAmount>& rewards) { GetRewardDialog::Show
 // A video may end after its dialog has been closed, or its cell used or replaced.
 bool IsWaiting(const BaseMazeMapInfo* cell) { return cell && !cell->IsPass; }
 
-void CloseAfterVideo(UIBehaviour* dialog) {
-  if (dialog) dialog->Close();
+void RefreshBoard() {
   if (const auto board = MazeBoard::Ins(); board && board->IsRunning()) board->RefreshProgress();
 }
 
@@ -100,12 +99,14 @@ void MazeRewardDialog::BtnNormal() {
 }
 
 void MazeRewardDialog::BtnSuper() {
-  video.Show([cell = cell, dialog = Handle<UIBehaviour>(*this), chest = cell->MazeRewardData] {
-    if (!IsWaiting(cell)) return;
-    cell->GetSuperReward();
-    CloseAfterVideo(dialog);
-    ListRewards(chest->SuperRewards);
-  });
+  video.Show(
+      [cell = cell, chest = cell->MazeRewardData] {
+        if (!IsWaiting(cell)) return;
+        cell->GetSuperReward();
+        RefreshBoard();
+        ListRewards(chest->SuperRewards);
+      },
+      {*this, &MazeRewardDialog::Close});
 }
 
 void MazeSpaDialog::Bind(Binder& bind) {
@@ -119,11 +120,13 @@ void MazeSpaDialog::BtnNormalSpa() {
 }
 
 void MazeSpaDialog::BtnSuperSpa() {
-  video.Show([cell = cell, dialog = Handle<UIBehaviour>(*this)] {
-    if (!IsWaiting(cell)) return;
-    cell->SuperSpa();
-    CloseAfterVideo(dialog);
-  });
+  video.Show(
+      [cell = cell] {
+        if (!IsWaiting(cell)) return;
+        cell->SuperSpa();
+        RefreshBoard();
+      },
+      {*this, &MazeSpaDialog::Close});
 }
 
 void MazeTravelItem::Bind(Binder& bind) {
@@ -150,8 +153,7 @@ void MazeTravelItem::RefreshData() {
 
 void MazeTravelItem::OnPointerClick() {
   if (soldOut) return;
-  ItemBuyDialog::Show(*shopItemAmount, price, CurrencyType::Diamond,
-                      Guarded(*this, [this, asked = price] { Buy(asked); }));
+  ItemBuyDialog::Show(*shopItemAmount, price, CurrencyType::Diamond, {*this, [this, asked = price] { Buy(asked); }});
 }
 
 void MazeTravelItem::Buy(int askedPrice) {
@@ -177,12 +179,13 @@ void MazeTravelDialog::OnUIClose() {
 }
 
 void MazeTravelDialog::BtnGetDiscount() {
-  video.Show(Guarded(*this, [this] {
-    if (!IsWaiting(cell)) return;
-    const float discount = cell->AddDiscount();
-    for (MazeTravelItem* item : mazeTravelItems) item->RefreshData();
-    ShowTip("UI_MAZETRAVELDIALOG_BTNGETDISCOUNT", discount);
-  }));
+  video.Show(
+      [cell = cell] {
+        if (IsWaiting(cell)) ShowTip("UI_MAZETRAVELDIALOG_BTNGETDISCOUNT", cell->AddDiscount());
+      },
+      {*this, [this] {
+         for (MazeTravelItem* item : mazeTravelItems) item->RefreshData();
+       }});
 }
 
 const ComponentType<MazeBattleDialog> kMazeBattleDialog("MazeBattleDialog");

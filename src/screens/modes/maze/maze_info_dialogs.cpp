@@ -89,7 +89,7 @@ void MazeGetTreasureDialog::Offer(int minGrade) {
 }
 
 void MazeGetTreasureDialog::BtnRefresh() {
-  video.Show(Guarded(*this, [this] { Offer(1); }));
+  video.Show({}, {*this, [this] { Offer(1); }});
 }
 
 void MazeBagDialog::Show() {

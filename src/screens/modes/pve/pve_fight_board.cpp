@@ -42,11 +42,8 @@ void PVELoseDialog::OnUIShow(const UIArgs& /*args*/) {
 
 void PVELoseDialog::OnReliveClick() {
   if (Client::Ins()->PVE->FreeChallengeNum > 0) return Relive();
-  video.Show([dialog = Handle(this)] {
-    // Not saved: the end of the fight takes it back.
-    Client::Ins()->PVE->FreeChallengeNum += 1;
-    if (dialog) dialog->Relive();
-  });
+  // Not saved: the end of the fight takes it back.
+  video.Show([] { Client::Ins()->PVE->FreeChallengeNum += 1; }, {*this, &PVELoseDialog::Relive});
 }
 
 void PVELoseDialog::Relive() {

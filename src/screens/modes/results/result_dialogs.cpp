@@ -43,14 +43,12 @@ void GetRewardDialog::Bind(Binder& bind) {
   bind.Action("BtnClose", &GetRewardDialog::Close);
 }
 
-void GetRewardDialog::OnUIShowArgs(std::vector<Reward> rewards, std::function<void()> onClose) {
+void GetRewardDialog::OnUIShowArgs(std::vector<Reward> rewards, Bound<> onClose) {
   action = std::move(onClose);
   simpleScroller->SetDatas(std::move(rewards));
 }
 
-void GetRewardDialog::OnUIClosed() {
-  if (action) action();
-}
+void GetRewardDialog::OnUIClosed() { action(); }
 
 const ComponentType<GameWinDialog> kGameWinDialog("GameWinDialog");
 const ComponentType<GameLoseDialog> kGameLoseDialog("GameLoseDialog");

@@ -34,20 +34,20 @@ class GameLoseDialog : public UIBehaviour {
   void OnUIClosed() override;
 };
 
-class GetRewardDialog : public UIBehaviour, public TakesArgs<std::vector<Reward>, std::function<void()>> {
+class GetRewardDialog : public UIBehaviour, public TakesArgs<std::vector<Reward>, Bound<>> {
  public:
-  static void Show(std::vector<Reward> rewards, std::function<void()> onClose = {}) {
+  static void Show(std::vector<Reward> rewards, Bound<> onClose = {}) {
     ShowDialog<GetRewardDialog>(std::move(rewards), std::move(onClose));
   }
 
   void Bind(Binder& bind) override;
 
  private:
-  void OnUIShowArgs(std::vector<Reward> rewards, std::function<void()> onClose) override;
+  void OnUIShowArgs(std::vector<Reward> rewards, Bound<> onClose) override;
   void OnUIClosed() override;
 
   Handle<SimpleScroller> simpleScroller;
-  std::function<void()> action;
+  Bound<> action;
 };
 
 class GetHeroRewardDialog : public UIBehaviour, public TakesArgs<HeroList> {

@@ -76,7 +76,7 @@ void ItemBuyDialog::Bind(Binder& bind) {
   bind.Action("BtnBuy", &ItemBuyDialog::BtnBuy);
 }
 
-void ItemBuyDialog::OnUIShowArgs(ItemAmount items, int cost, CurrencyType currency, std::function<void()> onBuy) {
+void ItemBuyDialog::OnUIShowArgs(ItemAmount items, int cost, CurrencyType currency, Bound<> onBuy) {
   sheet.Show(items);
   price.Show(cost, currency);
   action = std::move(onBuy);
@@ -84,7 +84,7 @@ void ItemBuyDialog::OnUIShowArgs(ItemAmount items, int cost, CurrencyType curren
 
 void ItemBuyDialog::BtnBuy() {
   Close();
-  if (action) std::exchange(action, nullptr)();
+  std::exchange(action, {})();
 }
 
 const ComponentType<EquipShopDialog> kEquipShopDialog("EquipShopDialog");

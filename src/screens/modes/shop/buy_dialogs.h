@@ -79,20 +79,20 @@ class ItemShopBuyDialog : public SlotBuyDialog {
 };
 
 // Spends nothing itself: once confirmed it closes, and the action does the paying and the delivering.
-class ItemBuyDialog : public UIBehaviour, public TakesArgs<ItemAmount, int, CurrencyType, std::function<void()>> {
+class ItemBuyDialog : public UIBehaviour, public TakesArgs<ItemAmount, int, CurrencyType, Bound<>> {
  public:
-  static void Show(const ItemAmount& items, int cost, CurrencyType currency, std::function<void()> action) {
+  static void Show(const ItemAmount& items, int cost, CurrencyType currency, Bound<> action) {
     ShowDialog<ItemBuyDialog>(items, cost, currency, std::move(action));
   }
   void Bind(Binder& bind) override;
 
  private:
-  void OnUIShowArgs(ItemAmount items, int cost, CurrencyType currency, std::function<void()> onBuy) override;
+  void OnUIShowArgs(ItemAmount items, int cost, CurrencyType currency, Bound<> onBuy) override;
   void BtnBuy();
 
   PriceTag price;
   ItemSheet sheet;
-  std::function<void()> action;
+  Bound<> action;
 };
 
 }  // namespace UI

@@ -13,7 +13,7 @@ namespace UI {
 namespace {
 
 // The service has spent the code by now, so the rewards outlast the dialog and even a change of language.
-Routine Credit(JArray rewards, Handle<RedeemCodeDialog> dialog) {
+Routine Credit(JArray rewards, Bound<> then) {
   if (!Client::IsInited()) co_await Until([] { return Client::IsInited(); });
   PlayerModule& player = *Client::Ins()->Player;
   int coins = 0;
@@ -32,14 +32,14 @@ Routine Credit(JArray rewards, Handle<RedeemCodeDialog> dialog) {
     }
   }
   if (coins > 0 && diamonds > 0) ShowTip("UI_REDEEMCODEDIALOG_GETREDEEMREWARD", diamonds, coins);
-  if (dialog) dialog->Close();
+  then();
 }
 
-void OnReply(Handle<RedeemCodeDialog> dialog, const ApiReply& reply) {
+void OnReply(const Bound<>& then, const ApiReply& reply) {
   if (reply.ApiError && !reply.ApiError->empty()) return TipDisplay::Get().Show(*reply.ApiError);
   const std::optional<JArray> rewards = reply.Payload.GetArray();
   if (!rewards) return ShowTip("UI_REDEEMCODEDIALOG_UNREACHABLE");
-  if (rewards->Count() > 0) StartFreeRoutine(Credit(*rewards, dialog));
+  if (rewards->Count() > 0) StartFreeRoutine(Credit(*rewards, then));
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void RedeemCodeDialog::GetRedeemReward(const std::string& redeemCode) {
                            {"code", redeemCode},
                            {"lang", Localization::LanguageStr()}};
   VorqGameCenter::RequestAPI("Client.UseRedeemCode", parameters,
-                             std::bind_front(OnReply, Handle<RedeemCodeDialog>(this)));
+                             std::bind_front(OnReply, Bound<>(*this, &RedeemCodeDialog::Close)));
 }
 
 const ComponentType<RedeemCodeDialog> kRedeemCodeDialog("RedeemCodeDialog");

@@ -50,7 +50,8 @@ class ShopItem : public SimpleCellView<ProductPtr> {
     imgIcon->SetNativeSize();
     txtDiamond->SetText(fmt::format("x{}", ShownDiamonds(data->Goods)));
     const bool inYuan = Localization::Language() == LanguageEnum::zh;
-    txtPrice->SetText(inYuan ? "￥ " + ToText(data->CNPrice) : "$ " + ToText(data->USPrice));
+    txtPrice->SetText(inYuan ? LocalizedUtil::T("UI_SHOPITEM_PRICE_CNY", ToText(data->CNPrice))
+                             : LocalizedUtil::T("UI_SHOPITEM_PRICE_USD", ToText(data->USPrice)));
   }
 
  private:
@@ -74,7 +75,7 @@ void ShopDialog::Bind(Binder& bind) {
 }
 
 void ShopDialog::SetDatas() {
-  Client::Ins()->IAP->UpdateProducts(Guarded(*this, [this] {
+  Client::Ins()->IAP->UpdateProducts(Bound<>(*this, [this] {
     std::vector<ProductPtr> products = Client::Ins()->IAP->GetProductList();
     std::erase_if(products, [](const ProductPtr& product) { return product->Type == IAPProductType::NonConsumable; });
     goLoading->SetActive(false);

@@ -15,10 +15,9 @@ namespace {
 
 ShopModule& Shop() { return *Client::Ins()->Shop; }
 
-void Restock(Handle<ShopRefreshDialog> dialog) {
+void Restock() {
   Shop().RefreshShop();
   ShowTip("UI_SHOPREFRESHDIALOG_1");
-  if (dialog) dialog->Close();
 }
 
 }  // namespace
@@ -100,10 +99,11 @@ void ShopRefreshDialog::OnUIShow(const UIArgs& /*args*/) {
 void ShopRefreshDialog::BtnDiamondRefresh() {
   if (!IsOpen() || !Client::Ins()->Player->UseDiamond(Shop().RefreshCost())) return;
   Shop().TodayRefreshTimes = SaturatedSum(Shop().TodayRefreshTimes, 1);
-  Restock(this);
+  Restock();
+  Close();
 }
 
-void ShopRefreshDialog::BtnADRefresh() { video.Show(std::bind_front(Restock, Handle<ShopRefreshDialog>(this))); }
+void ShopRefreshDialog::BtnADRefresh() { video.Show(Restock, {*this, &ShopRefreshDialog::Close}); }
 
 const ComponentType<ShopInfoItem> kShopInfoItem("ShopInfoItem");
 const ComponentType<ShopPage> kShopPage("ShopPage");
