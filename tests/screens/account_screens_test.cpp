@@ -6,11 +6,14 @@
 #include "client/player/player_module.h"
 #include "drive/objects.h"
 #include "engine/core/per_run.h"
+#include "engine/ui/input.h"
 #include "engine/ui/raycast.h"
 #include "framework/game_centre/service_addresses.h"
 #include "framework/localisation/localized_util.h"
 #include "platform/account/bv_pass_login.h"
 #include "platform/account/login_module.h"
+#include "platform/adverts/ads_module.h"
+#include "platform/adverts/brivo_ads.h"
 #include "screens/main/account/bv_pass_ui.h"
 #include "support/scenario_test.h"
 #include "support/services.h"
@@ -230,6 +233,28 @@ TEST_F(AccountScreensTest, AHouseAdvertIsClaimedOnceAndCannotBeClosedAtFirst) {
   Play("back");
   EXPECT_FALSE(IsShown("BrivoAdDialog"));
   EXPECT_THAT(logLines, Contains(EndsWith("House : Rewarded")).Times(1));
+}
+
+// A double tap asks once. The next advert is fetched only as the dialog closes: until it comes, the one held must
+// already count as claimed.
+TEST_F(AccountScreensTest, AHouseAdvertIsAskedForOnceAndMarkedClaimedAtOnce) {
+  options.Television = true;
+  Connect(services.Url());
+  std::vector<std::string> answers;
+  Client::Ins()->Ads->ShowBrivoAd([&](bool granted) {
+    answers.emplace_back(!granted ? "refused" : Client::Ins()->Ads->BrivoAdInfo()->IsRewarded ? "marked" : "unmarked");
+  });
+  ASSERT_TRUE(Appears("QRCode"));
+  Play("wait 0.4");
+  const Vec2 claim = FindTapPoint("Claim");
+  for (int tap = 0; tap < 2; ++tap) {
+    Input::PointerDown(claim);
+    Input::PointerUp(claim);
+    Play("wait 0.02");
+  }
+  ASSERT_TRUE(Leaves("BrivoAdDialog"));
+  Play("wait 1");
+  EXPECT_THAT(answers, ElementsAre("marked"));
 }
 
 TEST_F(AccountScreensTest, AServiceThatIsDownOrAnswersGarbageGivesATipAndLosesNothing) {

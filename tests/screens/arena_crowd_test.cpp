@@ -24,7 +24,7 @@ GameInfoBase& Battle() { return *GameManager::GameInfo(); }
 class ArenaCrowdTest : public ScenarioTest {
  protected:
   // A fresh game in a folder of its own, whose player owns `heroes` heroes of every kind; the arena copies them.
-  void Begin(int heroes, const std::string& folder) {
+  void Begin(int heroes, const std::string& folder, GameMode mode = GameMode::Pvp) {
     options.DataDir = dataDir.Path() / folder;
     Reopen();
     driver->StartPastTutorial();
@@ -35,8 +35,9 @@ class ArenaCrowdTest : public ScenarioTest {
       hero->Level = 20 + static_cast<int>(i);
       hero->CalcAttr();
     }
-    Play("tap Arena\nwait 0.5\ntap Bottom/Start");
-    ASSERT_TRUE(driver->RunUntil([] { return GameManager::Ins()->Mode == GameMode::Pvp; }, 3));
+    Play(mode == GameMode::Pvp ? "tap Arena\nwait 0.5\ntap Bottom/Start"
+                               : "tap Trials\nwait 0.5\ntap PVEBoard/Bottom/Start");
+    ASSERT_TRUE(driver->RunUntil([mode] { return GameManager::Ins()->Mode == mode; }, 3));
   }
 
   // What the fight has done to every figure, and where the rules have put it.
@@ -50,13 +51,17 @@ class ArenaCrowdTest : public ScenarioTest {
   }
 };
 
+// The trials set every hero against one boss.
 TEST_F(ArenaCrowdTest, BothSidesStandApartAndNamedFromTheFirstFrame) {
-  for (const int heroes : {6, 13, 40}) {
-    SCOPED_TRACE(fmt::format("{} a side", heroes));
-    Begin(heroes, std::to_string(heroes));
+  const std::pair<GameMode, int> cases[] = {
+      {GameMode::Pvp, 6}, {GameMode::Pvp, 13}, {GameMode::Pvp, 40}, {GameMode::Pve, 13}};
+  for (const auto& [mode, heroes] : cases) {
+    const bool isArena = mode == GameMode::Pvp;
+    SCOPED_TRACE(fmt::format("{} heroes in the {}", heroes, isArena ? "arena" : "trials"));
+    Begin(heroes, fmt::format("{}-{}", isArena, heroes), mode);
     driver->RunFrames(1);
-    EXPECT_TRUE(IsShown("PVPFightBoard/goVs"));
-    ASSERT_EQ(Battle().EnemyTeam.LivingMembers().size(), static_cast<size_t>(heroes));
+    EXPECT_EQ(IsShown("PVPFightBoard/goVs"), isArena);
+    ASSERT_EQ(Battle().MyTeam.LivingMembers().size(), static_cast<size_t>(heroes));
 
     std::vector<Rect> bars;
     int onTheWrongSide = 0;
