@@ -73,7 +73,7 @@ PLACES = [
 LAST_STEP = curves.MAP_COUNT - 1
 LAST_STAGE = (
     "The bosses of all five lands stand together before the last fire.",
-    "五地的首领齐聚在最后的火堆前。",
+    "五方之地的首领齐聚在最后的篝火前。",
 )
 
 
