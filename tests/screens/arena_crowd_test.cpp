@@ -24,9 +24,10 @@ GameInfoBase& Battle() { return *GameManager::GameInfo(); }
 class ArenaCrowdTest : public ScenarioTest {
  protected:
   // A fresh game in a folder of its own, whose player owns `heroes` heroes of every kind; the arena copies them.
-  void Begin(int heroes, const std::string& folder, GameMode mode = GameMode::Pvp) {
+  void Begin(int heroes, const std::string& folder, GameMode mode = GameMode::Pvp, bool isDrawnApart = true) {
     options.DataDir = dataDir.Path() / folder;
     Reopen();
+    Crowd::SetOn(isDrawnApart);
     driver->StartPastTutorial();
     constexpr std::array kKinds{1001, 1002, 1003, 2001, 2004, 3001, 3005, 4002, 4004, 5001, 5003, 5005};
     GameModule& roster = *Client::Ins()->Game;
@@ -92,9 +93,10 @@ TEST_F(ArenaCrowdTest, ThePictureLeavesTheFightAndTheSaveAsTheyWere) {
   std::array<std::string, 2> outcomes;
   std::array<PreferenceFile::Values, 2> saves;
   for (const bool isDrawnApart : {true, false}) {
-    Crowd::SetOn(isDrawnApart);
     const std::string folder = isDrawnApart ? "apart" : "piled";
-    Begin(13, folder);
+    Begin(13, folder, GameMode::Pvp, isDrawnApart);
+    // Drawn apart, they stand in two bodies; not, every hero stands where the rules put it.
+    EXPECT_EQ(Battle().MyTeam.Members().front()->DrawnOffset() != Vec2{0}, isDrawnApart);
     ASSERT_TRUE(driver->RunUntil([] { return Battle().IsGameEnd; }, 121));
     outcomes[isDrawnApart] = Outcome();
     Play("wait 1\ntap Bottom/OK\nwait 1");
