@@ -8,6 +8,7 @@
 #include "client/player/player_module.h"
 #include "client/util/s_utility.h"
 #include "client/util/saturate.h"
+#include "framework/json/json.h"
 #include "modes/arena/bands.h"
 
 namespace GameClient {
