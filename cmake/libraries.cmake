@@ -4,6 +4,8 @@ find_package(Threads REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
   fmt
   freetype2
+  fribidi
+  harfbuzz
   libcurl
   libpng
   libpcre2-8

@@ -3,8 +3,8 @@ from _curves import MAP_COUNT
 
 MAIN, QUICK_BATTLES, DRAWS, HEROES, SUPER_BOX = range(5)
 FIRST_MAP = 1001
-# A task counts the maps before the current one, so the very last can never be its goal.
-LAST_MAP = FIRST_MAP + MAP_COUNT - 2
+# A task counts the maps passed, the last one too once the road is done.
+LAST_MAP = FIRST_MAP + MAP_COUNT - 1
 # The tutorial points at the first main task by this ID.
 TUTORIAL_TASK = 1144
 
@@ -32,7 +32,7 @@ def rows():
                      [(stage, 100 + 20 * number) for number, stage in enumerate(stages)])
     yield from chain(QUICK_BATTLES, 2001, ("No time to lose", "争分夺秒"), ("Fight quick battles: #", "快速战斗 # 次"),
                      [(goal, 40 + goal // 5 * 5) for goal in (1, 5, 10, 20, 35, 50, 75, 100, 150, 200, 300)])
-    yield from chain(DRAWS, 3001, ("Call of the ember", "余烬的呼唤"), ("Summon # heroes", "召唤 # 次"),
+    yield from chain(DRAWS, 3001, ("Call of the ember", "余烬的呼唤"), ("Summon # heroes", "召唤 # 名英雄"),
                      [(goal, 50 + goal // 2) for goal in (10, 20, 40, 70, 100, 150, 200, 300, 400, 600, 800)])
     yield from chain(HEROES, 4001, ("One of a kind", "独一无二"), ("Own # different heroes", "拥有 # 名不重复的英雄"),
                      [(goal, 25 * goal) for goal in (4, 6, 8, 10)])

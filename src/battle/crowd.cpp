@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "battle/figures/character_health.h"
 #include "battle/game_info_base.h"
 #include "client/heroes/hero_info.h"
+#include "engine/core/per_run.h"
 
 namespace Game {
 namespace {
@@ -38,7 +40,16 @@ constexpr int kOrdersPerFigure = 10;  // Room for its aura and its effects.
 constexpr size_t kFewForCells = 64;   // Below this, comparing every pair is quicker than sorting them into cells.
 constexpr float kFarthestCell = 1e6f;
 
+constexpr float kNoMansLand = 1.2f;       // World units between the two front ranks.
+constexpr Vec2 kRankRoom{1.9f, 2.1f};     // Of a figure of full size, which may overlap the ones behind it a little.
+constexpr float kSmallestInRanks = 0.5f;  // Smaller, a figure could not be told from its neighbours.
+constexpr float kMarching = 6;            // The share of the way to its place that a figure covers in a second.
+
 bool IsBoss(const Character& figure) { return figure.HeroInfo->Data->ProfessionType == ProfessionType::Boss; }
+
+struct Switch {
+  bool IsOn = true;
+};
 
 }  // namespace
 
@@ -47,8 +58,16 @@ Vec2 Stage::Home(Vec3 position) const {
   return {within + (position.x - within) * Squeeze, position.y};
 }
 
+void Crowd::SetOn(bool isOn) { PerRun<Switch>().IsOn = isOn; }
+
 void Crowd::Spread(const GameInfoBase& battle, float seconds) {
+  if (!PerRun<Switch>().IsOn) return;
   const Stage stage = battle.DrawnStage();
+  if (stage.InRanks) {
+    DrawInRanks(battle.MyTeam, stage, true, seconds);
+    DrawInRanks(battle.EnemyTeam, stage, false, seconds);
+    return;
+  }
   const float areaForEach = stage.Bounds.size.x * stage.Bounds.size.y / battle.AllCharacters.size();
   const float scale = std::clamp(std::sqrt(areaForEach / kAreaAtFullSize), kSmallestScale, 1.0f);
   // Too many for the stage, even when drawn small, stand closer together.
@@ -153,6 +172,60 @@ bool Crowd::SortIntoCells() {
   }
   std::sort(cells.begin(), cells.end());
   return true;
+}
+
+float Crowd::RankPlaces(std::span<Character* const> figures, const Stage& stage, bool isLeft,
+                        std::vector<Vec2>& places) {
+  places.assign(figures.size(), Vec2{0});
+  if (figures.empty()) return 1;
+  // The shortest reach in front. The definition's reach, which an arena rival's factor cannot reorder.
+  std::vector<size_t> order(figures.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return figures[a]->HeroInfo->Data->BaseAttr.AttackRange < figures[b]->HeroInfo->Data->BaseAttr.AttackRange;
+  });
+
+  // Files run from the front to the back; each holds `perFile` figures from top to bottom, and every other file is set
+  // half a place lower, so that a figure is not hidden by the one in front of it.
+  const float middle = stage.Bounds.Center().x;
+  const Vec2 half{stage.Bounds.size.x / 2 - kNoMansLand / 2, stage.Bounds.size.y};
+  const int count = static_cast<int>(figures.size());
+  const int files = std::clamp(
+      static_cast<int>(std::round(std::sqrt(count * half.x * kRankRoom.y / (half.y * kRankRoom.x)))), 1, count);
+  const int perFile = (count + files - 1) / files;
+  const Vec2 place{half.x / files, half.y / (perFile + (files > 1 ? 0.5f : 0))};
+  const float forward = isLeft ? 1 : -1;
+  const float front = middle - forward * kNoMansLand / 2;
+  for (int i = 0; i < count; ++i) {
+    const int file = i / perFile;
+    const int inFile = std::min(perFile, count - file * perFile);
+    // A file that is not full stands in the middle of its height.
+    const float lower = (perFile - inFile) / 2.0f + (file % 2 ? 0.5f : 0);
+    places[order[i]] = {front - forward * (file + 0.5f) * place.x,
+                        stage.Bounds.Max().y - (i % perFile + 0.5f + lower) * place.y};
+  }
+  return std::clamp(std::min(place.x / kRankRoom.x, place.y / kRankRoom.y), kSmallestInRanks, 1.0f);
+}
+
+void Crowd::DrawInRanks(const GameTeam& side, const Stage& stage, bool isLeft, float seconds) {
+  ranked.clear();
+  for (Character* figure : side.Members()) {
+    if (figure->health->IsAlive() && figure->Object().IsActive()) ranked.push_back(figure);
+  }
+  const float scale = RankPlaces(ranked, stage, isLeft, places);
+  const float pull = std::min(1.0f, kMarching * seconds);
+  for (size_t i = 0; i < ranked.size(); ++i) {
+    Character& figure = *ranked[i];
+    figure.SetDrawnScale(IsBoss(figure) ? kBoss.scale : scale);
+    const Vec2 position = Vec2(figure.Position());
+    // A figure that has just come onto the field goes straight to its place.
+    const bool isNew = figure.CrowdOffset == Vec2{0};
+    const Vec2 drawn =
+        isNew ? places[i] : position + figure.CrowdOffset + (places[i] - position - figure.CrowdOffset) * pull;
+    figure.CrowdOffset = drawn - position;
+    if (figure.CrowdOffset == Vec2{0}) figure.CrowdOffset.x = std::numeric_limits<float>::min();
+    figure.SetDrawnOffset(drawn - position);
+  }
 }
 
 void Crowd::Sort(const GameInfoBase& battle) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -21,10 +22,17 @@ struct Stage {
   // What lies more than `SqueezeFrom` to either side is drawn closer in, by the factor `Squeeze`.
   float SqueezeFrom = 0;
   float Squeeze = 1;
+  // Where every hero fights, the two sides are drawn as two bodies facing each other across the middle, each figure
+  // in a place of its own: the player's on the left, the foes on the right.
+  bool InRanks = false;
 };
 
 class Crowd {
  public:
+  // While it is off, figures are drawn on their own spots at their own size. Only a check that the picture leaves the
+  // fight alone has a use for that.
+  static void SetOn(bool isOn);
+
   // Moves the drawings of the living a little, for one frame.
   void Spread(const GameInfoBase& battle, float seconds);
   // Draws whoever is lower on the screen in front.
@@ -51,6 +59,11 @@ class Crowd {
 
   void PushApart();
   bool SortIntoCells();
+  // Where the figures of one side stand when drawn in ranks, in the order given, and the size at which they are drawn.
+  static float RankPlaces(std::span<Character* const> figures, const Stage& stage, bool isLeft,
+                          std::vector<Vec2>& places);
+  // Draws the living of one side in ranks on its half of the stage, the shortest reach in front.
+  void DrawInRanks(const GameTeam& side, const Stage& stage, bool isLeft, float seconds);
 
   // Kept between frames for their memory.
   std::vector<Member> members;
@@ -58,6 +71,8 @@ class Crowd {
   std::vector<CellEntry> cells;  // By cell, and within one by the index in `members`.
   std::vector<glm::ivec2> cellOf;
   std::vector<Vec2> steps;  // The directions in which the j-th figure steps off a spot that it shares.
+  std::vector<Character*> ranked;
+  std::vector<Vec2> places;
 };
 
 }  // namespace Game

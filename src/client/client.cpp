@@ -2,6 +2,7 @@
 
 #include "client/client_ports.h"
 #include "client/defines.h"
+#include "client/player/player_module.h"
 #include "client/util/async_ext.h"
 #include "client/util/utility.h"
 #include "engine/core/log.h"
@@ -61,6 +62,7 @@ void Client::OnDestroy() {
 void Client::OnApplicationPause(bool paused) {
   if (!inited) return;
   if (paused) {
+    Player->MarkRun();
     ClientDevice::Get().ScheduleNotifications();
   } else {
     ClientDevice::Get().ClearNotifications();

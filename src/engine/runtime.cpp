@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
+#include "engine/leftovers.h"
 #include "engine/net/web_request.h"
 #include "engine/physics/trigger.h"
 #include "engine/scene/scenes.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int kFrameMilliseconds = 16;
 
 Runtime* current = nullptr;
+uint64_t birthsAtStart = 0;
 
 uint64_t FreshSeed() {
   std::random_device device;
@@ -37,6 +39,7 @@ Runtime::Runtime(RuntimeOptions runOptions) : options(std::move(runOptions)) {
   if (current) throw std::logic_error("the engine is running already");
   if (!options.DataDir.empty()) Preferences::Open(options.DataDir);
   current = this;
+  birthsAtStart = Tracked::Births();
   Time::Reset();
   WallClock::Pin(options.UnixTime);
   SeedRandom(options.Seed ? *options.Seed : FreshSeed());
@@ -45,9 +48,14 @@ Runtime::Runtime(RuntimeOptions runOptions) : options(std::move(runOptions)) {
 
 Runtime::~Runtime() {
   World::Get().DestroyEverything();
+  Leftovers leftovers;
+  CountWhatIsGoing(leftovers);
   Routines::StopAll();
   Preferences::Close();
   EndRun();
+  CountWhatLivesOn(leftovers, birthsAtStart);
+  if (!leftovers.IsEmpty()) Log::Warning("The run left alive {}", leftovers.Describe());
+  SetLastRunLeftovers(std::move(leftovers));
   current = nullptr;
 }
 

@@ -12,6 +12,8 @@
 #include "framework/localisation/localization.h"
 #include "framework/localisation/localized_util.h"
 #include "framework/update/http_manager.h"
+#include "framework/util/outside_text.h"
+#include "host/video_network.h"
 
 namespace Host {
 namespace {
@@ -44,7 +46,7 @@ class Sheet : public Component {
 };
 
 class VideoSheet : public Sheet {
-  static constexpr float kSeconds = 3;
+  static constexpr float kSeconds = VideoNetwork::VideoSeconds;
 
   void Bind(Binder& bind) override {
     Sheet::Bind(bind);
@@ -75,8 +77,9 @@ class PaymentSheet : public Sheet {
   void SetOrder(const JObject& order) {
     orderId = order["orderId"].OptString();
     const bool inYuan = Localization::Language() == LanguageEnum::zh;
-    txtName->SetText(order["name"].OptString());
-    txtPrice->SetText((inYuan ? "￥" : "$") + ToText(order[inYuan ? "cnPrice" : "usPrice"].OptFloat(), "0.00"));
+    txtName->SetText(OutsideText(order["name"].OptString()));
+    const std::string price = ToText(order[inYuan ? "cnPrice" : "usPrice"].OptFloat(), "0.00");
+    txtPrice->SetText(LocalizedUtil::T(inYuan ? "UI_SHOPITEM_PRICE_CNY" : "UI_SHOPITEM_PRICE_USD", price));
   }
 
  private:

@@ -51,7 +51,7 @@ TEST_F(EquipmentTest, ADropFollowsItsLevelGradeAndSlot) {
     EXPECT_LE(piece->Data->MinLevel, 30);
     const float typical = Equipment().EquipAttrs[30]->BaseAttr.HP * 2 * Equipment().EquipRates[piece->Pos()]->HPRate;
     EXPECT_THAT(piece->BaseAttr.HP, AllOf(Ge(typical * 0.9F), Le(typical * 1.1F + 1)));
-    EXPECT_EQ(piece->EquipSpecials.at(0).ToString(), "[Keen]Critical 63");
+    EXPECT_EQ(piece->EquipSpecials.at(0).ToString(), "[Keen]Crit rate 63");
   }
   EXPECT_EQ(Equipment().EquipSpecials[4]->ExtraAttr.Critical, 5);
   EXPECT_THAT(Bag().Bags, IsEmpty());
@@ -103,7 +103,7 @@ TEST_F(EquipmentTest, AnAffixThatLeftTheTableKeepsItsValues) {
   Equipment().SaveEquip(Equipment().DropEquip(10, 1, 1));
   ReplaceTable("EquipSpecial", R"({"Columes": [], "Values": []})");
   Restart();
-  EXPECT_EQ(Equipment().GetEquipByID(1)->EquipSpecials.at(0).ToString(), "[]Critical 23");
+  EXPECT_EQ(Equipment().GetEquipByID(1)->EquipSpecials.at(0).ToString(), "[]Crit rate 23");
 }
 
 struct StarterDraws : SoulStoneDraws {

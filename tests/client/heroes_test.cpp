@@ -198,7 +198,8 @@ TEST_F(HeroesTest, SkillsAreSharedAndRiseToTheCapOfTheirRank) {
   Skills().UpSkillLevel(7, 99);
   EXPECT_EQ(std::tuple(skill->Level, skill->UpLevelCost(), skill->UpRankCost()), std::tuple(10, 280, 50));
   EXPECT_FALSE(Skills().IsCanUpSkillLevel(7));
-  while (Skills().IsCanUpSkillRank(7)) {
+  for (int ranks = 0; Skills().IsCanUpSkillRank(7); ++ranks) {
+    ASSERT_LT(ranks, 20) << "the rank never tops out";
     Skills().UpSkillRank(7);
     Skills().UpSkillLevel(7, 99);
   }

@@ -1,6 +1,7 @@
 // The shipped tables of heroes, maps, equipment, items and bonds keep the promises that the code relies on.
 #include "client/bonds/fetter_module.h"
 #include "client/defines.h"
+#include "engine/assets/template.h"
 #include "engine/render/sprite.h"
 #include "framework/localisation/localized_util.h"
 #include "support/client_test.h"
@@ -35,6 +36,10 @@ TEST_F(ProgressionContent, EveryHeroIsComplete) {
     for (const int skill : hero->Skills) EXPECT_TRUE(Heroes().SkillDatas.Contains(skill));
     ExpectSprite(fmt::format("PassiveSkill/{}", Skills().PassiveSkillDatas[hero->PassiveSkills.at(0)]->Icon));
     EXPECT_GT(hero->BaseAttr.MoveSpeed, 0);
+    // The figure that fights: the battle looks it up by the same path, and cannot start without it.
+    const auto figure =
+        Resources::Load<Template>(fmt::format("{}{}", hero->IsEnemy() ? "Enemy/Enemy" : "Heros/Hero", hero->ID));
+    EXPECT_TRUE(figure) << "no battle template";
     if (hero->IsEnemy()) continue;
 
     kinds.emplace(hero->ProfessionType, hero->AttributeType);
@@ -85,6 +90,35 @@ TEST_F(ProgressionContent, EveryGradeCanBeLeftAndLevelsStopAtItsShownCap) {
     EXPECT_LE(Heroes().HeroUpGradeDatas[grade]->MaterialGrade, grade);
     EXPECT_THAT(Heroes().HeroUpGradeDatas[grade]->Num, AllOf(Ge(1), Le(3)));
   }
+}
+
+// At each limit and one short of it, on the shipped table, which has a row for the top level too.
+TEST_F(ProgressionContent, AHeroRisesToTheTopLevelAndToEachGradesCapButNoFurther) {
+  struct Case {
+    int Level;
+    GradeType Grade;
+    bool CanRise;
+  };
+  const Case cases[] = {
+      {HeroInfo::MAX_LEVEL - 1, HeroInfo::MAX_Grade, true},
+      {HeroInfo::MAX_LEVEL, HeroInfo::MAX_Grade, false},
+      {49, GradeType::Green, true},
+      {50, GradeType::Green, false},
+      {50, GradeType::Blue, true},
+      {240, GradeType::Red_Up, false},
+  };
+  Player().SetCoin(2'000'000'000);
+  Player().SetExp(2'000'000'000);
+  for (const auto& [level, grade, canRise] : cases) {
+    SCOPED_TRACE(fmt::format("level {} grade {}", level, static_cast<int>(grade)));
+    const HeroPtr hero = Heroes().HeroInfos.front();
+    hero->Level = level;
+    hero->Grade = grade;
+    hero->HeroUpLv();
+    EXPECT_EQ(hero->Level, canRise ? level + 1 : level);
+    EXPECT_LE(hero->Level, HeroInfo::GetMaxLvByGrade(grade));
+  }
+  TakeTips();
 }
 
 TEST_F(ProgressionContent, MapsFollowOneAnotherFiveToAChapter) {

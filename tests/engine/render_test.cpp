@@ -1,7 +1,9 @@
 #include <cstring>
 
 #include "engine/assets/resources.h"
+#include "engine/core/utf8.h"
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/texture.h"
@@ -12,8 +14,10 @@
 namespace Engine {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
@@ -233,6 +237,24 @@ class TextLayoutTest : public RenderTest {
     return layout.Size();
   }
 
+  // The lines as drawn, from left to right, a character for each glyph that starts one.
+  std::string Drawn() const {
+    std::string text;
+    for (std::size_t line = 0; line < layout.LineCount(); ++line) {
+      if (line > 0) text += '\n';
+      for (const auto& glyph : layout.LineGlyphs(line)) Utf8::Append(text, glyph.Code);
+    }
+    return text;
+  }
+
+  std::vector<TextLayout::DrawnGlyph> AllGlyphs() const {
+    std::vector<TextLayout::DrawnGlyph> glyphs;
+    for (std::size_t line = 0; line < layout.LineCount(); ++line) {
+      for (const auto& glyph : layout.LineGlyphs(line)) glyphs.push_back(glyph);
+    }
+    return glyphs;
+  }
+
   TextLayout layout;
   TextStyle style;
 };
@@ -244,16 +266,45 @@ TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
       {"brave little heroes", "brave little h", "brave little\nheroes"},
       {"brave   heroes", "heroes", "brave\nheroes"},
       {"first-clear", "first-cle", "first-\nclear"},
+      {"Critical damage", "Critical dam", "Critical\ndamage"},
       {"勇敢的小英雄", "勇敢的小", "勇敢的小\n英雄"},
+      // Punctuation stays off the start of a line, and an opening bracket off its end.
       {"勇敢的小，英雄", "勇敢的小", "勇敢的\n小，英雄"},
-      {"勇敢的（小）雄英", "勇敢的小", "勇敢的\n（小）雄\n英"},
+      {"你好，世界。", "你好，世界", "你好，\n世界。"},
+      {"勇敢（小）英雄们", "勇敢（小", "勇敢\n（小）英\n雄们"},
       {"等级12345", "等级1234", "等级\n12345"},
+      // No character is left alone on the last line: one comes down to keep it company.
+      {"获得钻石", "获得钻", "获得\n钻石"},
+      {"勇敢的小英雄们", "勇敢的小英雄", "勇敢的小英\n雄们"},
+      {"获得100钻石", "获得100钻", "获得100\n钻石"},
+      {"命中率。", "命中率", "命中\n率。"},
+      {"攻击力提升，暴击伤害提升", "攻击力提升，暴击伤害提", "攻击力提升，暴击伤害\n提升"},
   };
   for (const auto& [text, room, expected] : cases) {
-    const Vec2 size = Measure(expected);
-    EXPECT_EQ(Measure(text, Measure(room).x), size) << text;
+    Measure(text, Measure(room).x);
+    EXPECT_EQ(Drawn(), expected) << text;
     EXPECT_TRUE(layout.Fits()) << text;
   }
+}
+
+TEST_F(TextLayoutTest, AWordTooLongForItsLineIsNeverSplitButShrinks) {
+  // Splitting these would leave a character alone or cut a word; a smaller size keeps each whole on one line.
+  style.MinSize = 20;
+  for (const std::string_view text : {"命中率", "钻石", "Challenge", "Level 5", "Unbelievable"}) {
+    const float room = Measure(text).x * 0.8f;
+    layout.Build(text, style, {room, 500});
+    EXPECT_EQ(Drawn(), text);
+    EXPECT_LT(layout.FontSize(), style.Size) << text;
+  }
+
+  // Where no size helps, a word of ours overflows whole and is reported; a typed code may be cut between letters.
+  style.MinSize = 0;
+  Measure("Unbelievable", Measure("Unbel").x);
+  EXPECT_EQ(Drawn(), "Unbelievable");
+  EXPECT_FALSE(layout.Fits());
+  style.IsOutsideInput = true;
+  Measure("ABCDEFGH", Measure("ABCD").x);
+  EXPECT_EQ(Drawn(), "ABCD\nEFGH");
 }
 
 TEST_F(TextLayoutTest, ATextShrinksOnlyAsFarAsItMustAndMay) {
@@ -261,7 +312,7 @@ TEST_F(TextLayoutTest, ATextShrinksOnlyAsFarAsItMustAndMay) {
   layout.Build("Challenge", style, full);
   EXPECT_TRUE(layout.Fits());
   layout.Build("Challenge", style, {full.x * 0.8f, 500});
-  EXPECT_FALSE(layout.Fits()) << "A word was split.";
+  EXPECT_FALSE(layout.Fits()) << "The word is too wide.";
 
   style.MinSize = 24;
   layout.Build("Challenge", style, {full.x * 0.8f, 500});
@@ -272,12 +323,107 @@ TEST_F(TextLayoutTest, ATextShrinksOnlyAsFarAsItMustAndMay) {
   EXPECT_EQ(layout.FontSize(), 24);
 }
 
-TEST_F(TextLayoutTest, AMissingGlyphIsABoxAndAnErrorOnlyInOurOwnTexts) {
-  EXPECT_EQ(Measure("\U0001F409"), Measure("□"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("U+1F409")));
-
+TEST_F(TextLayoutTest, EveryScriptAPlayerMayTypeIsDrawnWithoutABox) {
+  const struct {
+    std::string_view script, text;
+  } cases[] = {
+      {"Arabic", "مرحبا بالأبطال"},
+      {"Hebrew", "שָׁלוֹם גיבורים"},
+      {"Thai", "สวัสดีครับ ผู้กล้า"},
+      {"Devanagari", "नमस्ते क्षत्रिय"},
+      {"emoji", "🐉🔥 👍🏽 👨‍👩‍👧 🇫🇷 ❤️ 1️⃣"},
+      {"mixed", "Ember 勇者 مرحبا שלום ไทย नमस्ते 🐉"},
+  };
   style.IsOutsideInput = true;
-  Measure("\U0001F409 \xff\xc3 \x01\xe4\xb8", 0);
+  for (const auto& [script, text] : cases) {
+    Measure(text);
+    for (const auto& glyph : AllGlyphs()) {
+      EXPECT_FALSE(glyph.Shape->IsMissing) << script << ": U+" << std::hex << static_cast<unsigned>(glyph.Code);
+      EXPECT_NE(glyph.Shape->Index, 0u) << script;
+    }
+    list.Begin({1000, 1000});
+    layout.Draw(list, {{0, 0}, {1000, 200}}, {.Fill = {1, 0, 0, 1}});
+    std::size_t quads = 0;
+    for (const auto& batch : list.Batches()) quads += batch.Vertices.size() / 4;
+    EXPECT_EQ(quads, AllGlyphs().size() - std::ranges::count(AllGlyphs(), U' ', &TextLayout::DrawnGlyph::Code))
+        << script << ": every glyph but the spaces has a picture.";
+  }
+  EXPECT_THAT(logLines, Not(Contains(HasSubstr("No font has"))));
+}
+
+TEST_F(TextLayoutTest, ScriptsAreShapedAndRightToLeftTextIsDrawnFromTheRight) {
+  style.IsOutsideInput = true;
+  const auto indices = [&] {
+    std::vector<unsigned> found;
+    for (const auto& glyph : AllGlyphs()) found.push_back(glyph.Shape->Index);
+    return found;
+  };
+
+  // One letter, joined: its final, middle and first forms, drawn from the right.
+  Measure("ببب");
+  const auto joined = indices();
+  ASSERT_EQ(joined.size(), 3u);
+  EXPECT_NE(joined[0], joined[1]);
+  EXPECT_NE(joined[1], joined[2]);
+  EXPECT_NE(joined[0], joined[2]);
+
+  // Numbers and Latin words run left to right inside a right-to-left sentence; a bracket turns round.
+  Measure("אבג 12 (דה)");
+  EXPECT_EQ(Drawn(), "(הד) 12 גבא");
+  Measure("Hi שלום!");
+  EXPECT_EQ(Drawn(), "Hi םולש!");
+  Measure("שלום\nגיבור");
+  EXPECT_EQ(Drawn(), "םולש\nרוביג");
+
+  // Behind the last character typed is its left in a sentence that runs from the right, even after a Latin word.
+  const Rect box{{0, 0}, {1000, 100}};
+  for (const auto& [text, isRightToLeft] : {std::pair{"שלום abc", true}, {"abc שלום", false}}) {
+    const float width = Measure(text).x;
+    EXPECT_NEAR(layout.EndCaret(box).min.x, isRightToLeft ? (1000 - width) / 2 : (1000 + width) / 2, 0.01f) << text;
+  }
+
+  // क and ष with a virama between them make one conjunct; a family of three is one picture in colour.
+  Measure("क्ष");
+  EXPECT_EQ(AllGlyphs().size(), 1u);
+  Measure("👨‍👩‍👧");
+  ASSERT_EQ(AllGlyphs().size(), 1u);
+  EXPECT_TRUE(AllGlyphs()[0].Shape->IsColour);
+  EXPECT_NEAR(AllGlyphs()[0].Shape->Advance, Measure("👨‍👩‍👧").x / style.Size, 0.01f);
+}
+
+TEST_F(TextLayoutTest, AnEmojiIsDrawnInItsOwnColoursAtTheTextsSize) {
+  style.IsOutsideInput = true;
+  Measure("A🐉");
+  list.Begin({1000, 1000});
+  layout.Draw(list, {{0, 0}, {1000, 200}}, {.Fill = {1, 0, 0, 1}});
+  ASSERT_EQ(list.Batches().size(), 1u);
+  const auto& vertices = list.Batches()[0].Vertices;
+  ASSERT_EQ(vertices.size(), 8u);
+  EXPECT_THAT(vertices[0].Rgba, ElementsAre(255, 0, 0, 255));
+  EXPECT_THAT(vertices[4].Rgba, ElementsAre(255, 255, 255, 255)) << "Emoji are not tinted.";
+  const auto extentOf = [&](std::size_t first) {
+    DrawList::Batch quad;
+    quad.Vertices.assign(vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                         vertices.begin() + static_cast<std::ptrdiff_t>(first + 4));
+    return Extent(quad);
+  };
+  const Rect letter = extentOf(0);
+  const Rect emoji = extentOf(4);
+  EXPECT_NEAR(emoji.size.y, style.Size * 1.2f, style.Size * 0.2f);
+  EXPECT_GT(emoji.min.x, letter.Center().x) << "The emoji stands after the letter.";
+}
+
+TEST_F(TextLayoutTest, AMissingGlyphIsABoxAndAlwaysReported) {
+  EXPECT_EQ(Measure("\u16A0"), Measure("□"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("U+16A0")));
+
+  // Typed or downloaded text is the player's, not a fault of ours: a warning, once for each character.
+  style.IsOutsideInput = true;
+  Measure("\u16A0\u16A0 \xff\xc3 \x01\xe4\xb8", 0);
+  Measure("\u16A0", 0);
+  EXPECT_EQ(std::ranges::count_if(
+                logLines, [](const std::string& line) { return line.find("U+16A0 of the typed") != line.npos; }),
+            1);
   layout.Draw(list, {{500, 500}, {0, 0}}, {});
   EXPECT_EQ(list.Batches().size(), 1u);
 }

@@ -1,6 +1,8 @@
 #include "engine/time/tween.h"
 
+#include "engine/leftovers.h"
 #include "engine/scene/component.h"
+#include "engine/time/routine.h"
 #include "engine/time/time.h"
 #include "support/engine_test.h"
 
@@ -78,6 +80,43 @@ TEST_F(TweenTest, ACallbackMayKillClearDestroyOrThrow) {
   }
   EXPECT_EQ(heard, "");
   EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+struct Keeper : Tracked {
+  std::shared_ptr<Keeper> self;  // A cycle, as a leak makes it.
+  float value = 0;
+};
+
+Routine Forever() {
+  for (;;) co_await Seconds(1);
+}
+
+// What outlives the game is named by kind and type, and what ends with its owner is not.
+TEST_F(TweenTest, ARunNamesWhatItLeavesAliveAndNothingThatEndedWithItsOwner) {
+  const auto kept = std::make_shared<Keeper>();
+  kept->self = kept;
+  Tweens::Field(*kept, kept->value, 1.0f, 100);
+  StartFreeRoutine(Forever());
+  CallAfter(*box, 100, [] {});
+  Tweens::LocalMove(*box, {1, 0, 0}, 100);
+  RunFrames(2);
+  runtime.reset();
+
+  const Leftovers& left = LastRunLeftovers();
+  EXPECT_THAT(left.Routines, testing::ElementsAre(testing::Pair(testing::StartsWith("free routine of"), 1)));
+  EXPECT_THAT(left.Tweens, testing::ElementsAre(testing::Pair("Keeper", 1)));
+  EXPECT_THAT(left.Handles, testing::ElementsAre(testing::Pair("Keeper", 1)));
+  EXPECT_TRUE(left.Objects.empty());
+  EXPECT_THAT(left.Describe(), testing::HasSubstr("routines: 1 free routine of"));
+
+  kept->self.reset();
+  runtime.emplace(options);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "framework/table_store/json_lite_db.h"
 
 namespace VorqPlugin {
@@ -44,6 +46,31 @@ TEST(Json, MalformedOrBottomlessTextRaisesAndBlankTextIsNothing) {
   EXPECT_THROW(JToken::Parse(std::string(1'000'000, '[')), JsonException);
   EXPECT_FALSE(JToken::Parse(" \n"));
   EXPECT_FALSE(JObject::Parse("[]"));
+}
+
+// The reader's limit is 128 levels, the root included: at it a document reads, one past it is refused.
+TEST(Json, NestingIsReadToTheLimitAndRefusedOnePastIt) {
+  constexpr int kLimit = 128;
+  const auto arrays = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  const auto objects = [](int depth) {
+    std::string text;
+    for (int i = 1; i < depth; ++i) text += "{'a':";
+    return text + "{}" + std::string(depth - 1, '}');
+  };
+  for (const auto& nested : {std::function<std::string(int)>(arrays), std::function<std::string(int)>(objects)}) {
+    EXPECT_NO_THROW(JToken::Parse(nested(kLimit)));
+    EXPECT_THROW(JToken::Parse(nested(kLimit + 1)), JsonException);
+  }
+}
+
+// Space, tab, line feed and carriage return, as texts saved on any system have them.
+TEST(Json, EveryKindOfWhiteSpaceSeparatesTokens) {
+  for (const std::string_view space : {" ", "\t", "\n", "\r", "\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(space)));
+    const std::string text = fmt::format("{0}{{{0}'a'{0}:{0}[1{0},{0}2]{0}/* note */{0}}}{0}", space);
+    EXPECT_EQ(JToken::Parse(text)->ToString(), R"({"a":[1,2]})");
+  }
+  EXPECT_EQ(JToken::Parse("[1, // one\r\n2]")->ToString(), "[1,2]");
 }
 
 TEST(Json, TheThreeAccessorFamiliesThrowGiveNothingOrGiveTheDefault) {

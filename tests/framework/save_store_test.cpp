@@ -49,6 +49,31 @@ TEST_F(SaveStoreTest, OpenSslDeciphersAStoredValueAndTheClientConfiguration) {
   EXPECT_EQ(DESUtil::DefaultDecrypt(config), plain);
 }
 
+std::string OpenSslEncipher(std::string_view cipher, const std::string& plain, const std::string& key,
+                            const std::string& iv) {
+  const auto hex = [](const std::string& bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); };
+  return Shell(
+      fmt::format("printf '%s' '{}' | openssl enc -e -a -A {} -K {} -iv {}", plain, cipher, hex(key), hex(iv)));
+}
+
+// Texts at each side of the block sizes, 8 bytes for DES and 16 for AES, in both directions against OpenSSL.
+TEST_F(SaveStoreTest, TextsOfAnyLengthAroundTheBlockSizeGoBothWays) {
+  constexpr const char* kDes = "-des-cbc -provider legacy -provider default";
+  for (const int length : {0, 1, 7, 8, 9, 15, 16, 17, 32}) {
+    SCOPED_TRACE(length);
+    const std::string plain(length, 'x');
+    EXPECT_EQ(DESUtil::DefaultDecrypt(OpenSslEncipher(kDes, plain, DESKey::DefaultKey(), DESKey::DefaultIV())), plain);
+    EXPECT_EQ(OpenSslDecipher(kDes, DESUtil::DefaultEncrypt(plain), DESKey::DefaultKey(), DESKey::DefaultIV()), plain);
+
+    // Zero padding: a whole number of blocks takes no more, and nothing stays nothing.
+    const std::string stored = AESUtil::DefaultEncrypt(plain);
+    const size_t blocks = (length + 15) / 16;
+    EXPECT_EQ(OpenSslDecipher("-aes-256-cbc -nopad", stored, AESKey::DefaultKey(), AESKey::DefaultIV()),
+              plain + std::string(blocks * 16 - length, '\0'));
+    EXPECT_EQ(AESUtil::DefaultDecrypt(stored), plain);
+  }
+}
+
 TEST_F(SaveStoreTest, AnUndecipherableValueRaisesAndTheGamesReaderKeepsItAside) {
   Preferences::SetString(MD5Util::GetMD5("Coin"), "not*base64");
   EXPECT_THROW(PlayerPrefsAES::GetInt("Coin"), CipherException);

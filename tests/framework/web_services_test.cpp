@@ -263,7 +263,9 @@ class PatchTest : public Drive::ScenarioTest {
     Serve({{"patches", JObject{{"PatchVersion", 1}, {"Patches", JObject{{name, entry}}}}}});
   }
 
+  // The listener lives for one check, so that no game outlives it.
   std::vector<std::string> Update(int versionCode = 100) {
+    Updater updater;
     updater.Check(versionCode);
     Play("wait 5");
     return updater.Heard;
@@ -275,7 +277,6 @@ class PatchTest : public Drive::ScenarioTest {
 
   TempDir setup;
   std::optional<Services::RunningServices> services;
-  Updater updater;
 };
 
 TEST_F(PatchTest, APatchIsDownloadedSurvivesARestartIsMendedAndGoesWithItsVersion) {

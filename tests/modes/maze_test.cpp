@@ -47,6 +47,25 @@ TEST_F(MazeTest, CellsTouchAsHexagons) {
   EXPECT_THAT(BaseMazeMapInfo::Neighbours(23), UnorderedElementsAre(22, 24, 20));
 }
 
+// The start and the whole first row are shown at first, then what touches a passed cell. An empty cell counts as
+// passed from the start, so here none is.
+TEST_F(MazeTest, AFreshFloorShowsItsFirstRowAndAPassedCellShowsItsNeighbours) {
+  for (const auto& cell : Maze().NowMazeInfo->MazeMapInfos) cell->IsPass = false;
+  const auto shown = [] {
+    std::set<int> cells;
+    for (const auto& cell : Maze().NowMazeInfo->MazeMapInfos) {
+      const bool isAlwaysShown = cell->Type == MazeType::Boss || cell->Type == MazeType::End;
+      if (cell->IsShow() && !isAlwaysShown) cells.insert(cell->PosIndex);
+    }
+    return cells;
+  };
+  EXPECT_THAT(shown(), ElementsAre(0, 1, 2, 3));
+  CellAt(1).IsPass = true;
+  EXPECT_THAT(shown(), ElementsAre(0, 1, 2, 3, 4));
+  CellAt(22).IsPass = true;  // Beside the boss, who is always shown.
+  EXPECT_THAT(shown(), ElementsAre(0, 1, 2, 3, 4, 19, 20, 22));
+}
+
 TEST_F(MazeTest, SpringsAndMishapsChangeOnlyWhomTheyShould) {
   FieldHeroes({-1, 0, 0.5f, 0.9f});
   First<SpaMazeMapInfo>(MazeType::Spa).NormalSpa();

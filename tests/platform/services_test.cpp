@@ -127,7 +127,7 @@ TEST_F(ServicesTest, NoSecretIsLoggedOrRecordedAndEveryPageOpens) {
   }
   EXPECT_THAT(pages.back(), HasSubstr("my.html?data=%7B%22appid%22"));
   for (const std::string& page : pages) {
-    const auto request = WebRequest::Get(page);
+    const auto request = WebRequest::Get(page, ReplyLimit::Json);
     request->Wait(10);
     EXPECT_THAT(request->Text(), HasSubstr("<h1>")) << page;
   }

@@ -6,11 +6,14 @@
 #include "client/player/player_module.h"
 #include "drive/objects.h"
 #include "engine/core/per_run.h"
+#include "engine/ui/input.h"
 #include "engine/ui/raycast.h"
 #include "framework/game_centre/service_addresses.h"
 #include "framework/localisation/localized_util.h"
 #include "platform/account/bv_pass_login.h"
 #include "platform/account/login_module.h"
+#include "platform/adverts/ads_module.h"
+#include "platform/adverts/brivo_ads.h"
 #include "screens/main/account/bv_pass_ui.h"
 #include "support/scenario_test.h"
 #include "support/services.h"
@@ -68,7 +71,7 @@ TEST_F(AccountScreensTest, APlayerRegistersIsLoggedInAfterARestartAndBindsACardW
   Connect(services.Url());
   EXPECT_TRUE(Client::Ins()->Login->LoginData);
   Play(kBind);
-  EXPECT_EQ(NextTip(), "实名注册成功");
+  EXPECT_EQ(NextTip(), "Your identity card is bound.");
 
   Play(kOpenLogin);
   EXPECT_EQ(TextAt("Password/Field"), "•••••••••");
@@ -226,10 +229,32 @@ TEST_F(AccountScreensTest, AHouseAdvertIsClaimedOnceAndCannotBeClosedAtFirst) {
   Play("tap OnShowHouseAd");
   ASSERT_TRUE(Appears("BrivoAdDialog/Content/Close"));
   Play("tap Claim");
-  EXPECT_EQ(NextTip(), "奖励已经领取过啦");
+  EXPECT_EQ(NextTip(), "You have claimed this reward already.");
   Play("back");
   EXPECT_FALSE(IsShown("BrivoAdDialog"));
   EXPECT_THAT(logLines, Contains(EndsWith("House : Rewarded")).Times(1));
+}
+
+// A double tap asks once. The next advert is fetched only as the dialog closes: until it comes, the one held must
+// already count as claimed.
+TEST_F(AccountScreensTest, AHouseAdvertIsAskedForOnceAndMarkedClaimedAtOnce) {
+  options.Television = true;
+  Connect(services.Url());
+  std::vector<std::string> answers;
+  Client::Ins()->Ads->ShowBrivoAd([&](bool granted) {
+    answers.emplace_back(!granted ? "refused" : Client::Ins()->Ads->BrivoAdInfo()->IsRewarded ? "marked" : "unmarked");
+  });
+  ASSERT_TRUE(Appears("QRCode"));
+  Play("wait 0.4");
+  const Vec2 claim = FindTapPoint("Claim");
+  for (int tap = 0; tap < 2; ++tap) {
+    Input::PointerDown(claim);
+    Input::PointerUp(claim);
+    Play("wait 0.02");
+  }
+  ASSERT_TRUE(Leaves("BrivoAdDialog"));
+  Play("wait 1");
+  EXPECT_THAT(answers, ElementsAre("marked"));
 }
 
 TEST_F(AccountScreensTest, AServiceThatIsDownOrAnswersGarbageGivesATipAndLosesNothing) {
@@ -253,7 +278,8 @@ TEST_F(AccountScreensTest, AServiceThatIsDownOrAnswersGarbageGivesATipAndLosesNo
     BVPassUI::Show("", {}, BVPassUIType::BindCard);
     isRefused(kBind, "BindCard");
     isRefused("back\n"s + kOpenRedeem + "\ntap Code\ntype EMBER\ntap OK", "RedeemCodeDialog");
-    isRefused("back\nback\nopen BrivoAdDialog\nwait 0.4\ntap Claim", "BrivoAdDialog");
+    // A reply that succeeds without a reward spends the advert, and the second tap says so.
+    isRefused("back\nback\nopen BrivoAdDialog\nwait 0.4\ntap Claim\nwait 0.5\ntap Claim", "BrivoAdDialog");
     Play("wait 2\nback\n"s + kOpenDiamonds);
     EXPECT_TRUE(Appears("scroller/Empty"));
     EXPECT_EQ(Diamonds(), diamonds);

@@ -8,6 +8,8 @@
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
 #include "client/start/mod_menu.h"
+#include "framework/localisation/localized_util.h"
+#include "host/video_network.h"
 #include "modes/arena/pvp_module.h"
 #include "modes/pve/pve_module.h"
 #include "support/scenario_test.h"
@@ -16,6 +18,8 @@ namespace Drive {
 namespace {
 
 using namespace Game;
+using testing::AllOf;
+using testing::HasSubstr;
 
 class ModeTest : public ScenarioTest {
  protected:
@@ -32,7 +36,7 @@ class ModeTest : public ScenarioTest {
 
   void WatchTheVideo() {
     ASSERT_TRUE(IsShown("VideoSheet"));
-    ASSERT_TRUE(driver->RunUntil([&] { return !IsShown("VideoSheet"); }, 10));
+    ASSERT_TRUE(driver->RunUntil([&] { return !IsShown("VideoSheet"); }, Host::VideoNetwork::VideoSeconds + 2));
     Play("wait 0.3");
   }
 
@@ -169,6 +173,43 @@ TEST_F(ArenaTest, TheScoreMovesByTheOdds) {
   }
 }
 
+// The rivals' team names and the default player name are those of the language of the moment, after a change in the
+// settings and in a list saved before names followed the language.
+TEST_F(ArenaTest, TeamNamesAndTheDefaultNameFollowTheLanguage) {
+  const auto shownNames = [&] {
+    Tap("BattlePage/Bottom/Arena");
+    std::string text = TextAt("PVPStartDialog");
+    Play("back\nwait 0.5");
+    return text;
+  };
+  const auto choose = [&](const char* option) {
+    Play(fmt::format("tap Settings\nwait 0.5\ntap Dropdown\nwait 0.3\ntap {}\nwait 1", option));
+    ASSERT_TRUE(driver->RunUntil([&] { return IsShown("BattlePage") && !IsShown("Loading"); }, 10));
+    Play("wait 0.5");
+  };
+  const auto firstTeam = [] { return std::ranges::find(Arena().PvpRankDatas, 1, &PVPRankData::RankIndex)->Name; };
+  // Saved by an older build, in Chinese: a team of the table, a team of no table, and the default name.
+  Play(
+      "set PVPRankInfos [{\"Name\":\"最后的余烬\",\"FlagIndex\":0,\"Score\":2650},"
+      "{\"Name\":\"Nobody Knows\",\"FlagIndex\":1,\"Score\":2500}]\nset name 旅人小队");
+  driver->StartPastTutorial();
+  EXPECT_THAT(shownNames(), AllOf(HasSubstr("The Last Embers"), HasSubstr("Nobody Knows"), HasSubstr("Wanderers")));
+  EXPECT_THAT(Play("get PVPRankInfos"), HasSubstr("\"Row\":1"));
+
+  for (const char* language : {"Option0", "Option1", "Option2"}) {
+    SCOPED_TRACE(language);
+    choose(language);
+    const std::string shown = shownNames();
+    EXPECT_THAT(shown, AllOf(HasSubstr(firstTeam()), HasSubstr(VorqPlugin::LocalizedUtil::T("NAMECLICK_ONENABLE"))));
+    EXPECT_EQ(shown.find("The Last Embers") == std::string::npos, language != std::string("Option2"));
+    EXPECT_EQ(TextAt("NamePlate/txtName"), VorqPlugin::LocalizedUtil::T("NAMECLICK_ONENABLE"));
+  }
+  // A name of the player's own is theirs in every language.
+  Player().SetName("Kestrel");
+  choose("Option0");
+  EXPECT_THAT(shownNames(), HasSubstr("Kestrel"));
+}
+
 class TrialsTest : public ModeTest {
  protected:
   static PVEModule& Trials() { return *Client::Ins()->PVE; }
@@ -189,6 +230,14 @@ class TrialsTest : public ModeTest {
     Tap("PVEBoard/Bottom/Start");
   }
 };
+
+// The next chapter is locked, and says which chapter opens it.
+TEST_F(TrialsTest, ALockedChapterSaysWhatOpensIt) {
+  driver->StartPastTutorial();
+  Tap("Trials");
+  ASSERT_TRUE(IsShown("goChapterLock/Lock"));
+  EXPECT_EQ(TextAt("goChapterLock/Needs"), "Clear chapter 1");
+}
 
 TEST_F(TrialsTest, ABossKeepsItsWoundsThroughRelivesAndRestarts) {
   Play("set NowPveMapData 1006");

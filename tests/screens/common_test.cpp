@@ -66,5 +66,41 @@ TEST_F(CommonScreensTest, TheGameAreaFitsEveryShapeAndThePanelKeepsClearOfANotch
   EXPECT_NEAR(Length(panel.Size() - Vec2{1200, 1920}) + Length(panel.AnchoredPosition() - Vec2{0, -96}), 0, 0.1);
 }
 
+// The back key closes the topmost thing first: an open tip or list, then the screen under it, then nothing more.
+struct BackStep {
+  const char* name;
+  const char* open;   // Lines that open the screen and, last, its tip or list.
+  const char* popup;  // What the last line opened.
+  const char* screen;
+};
+
+void PrintTo(const BackStep& step, std::ostream* out) { *out << step.name; }
+
+class BackKeyTest : public CommonScreensTest, public testing::WithParamInterface<BackStep> {};
+
+TEST_P(BackKeyTest, ClosesTheTipOrListBeforeItsScreen) {
+  const BackStep& step = GetParam();
+  Play(step.open);
+  Play("wait 0.3");
+  ASSERT_TRUE(IsShown(step.popup));
+  Play("back\nwait 0.3");
+  EXPECT_FALSE(IsShown(step.popup));
+  EXPECT_TRUE(IsShown(step.screen));
+  Play("back\nwait 0.3");
+  EXPECT_FALSE(IsShown(step.screen));
+  EXPECT_TRUE(IsShown("BattlePage") || IsShown("HeroManagerPage"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, BackKeyTest,
+    testing::Values(BackStep{"Profession", "tap MenuButton (1)\nwait 0.3\ntap 0\nwait 0.5\ntap Buttons/Profession",
+                             "Tip/goProfession", "HeroDetailBoard"},
+                    BackStep{"Skill", "tap MenuButton (1)\nwait 0.3\ntap 0\nwait 0.5\ntap Buttons/Skill", "Tip/goSkill",
+                             "HeroDetailBoard"},
+                    BackStep{"Passive", "tap MenuButton (1)\nwait 0.3\ntap 0\nwait 0.5\ntap Buttons/Passive",
+                             "Tip/goPassiveSkill", "HeroDetailBoard"},
+                    BackStep{"Languages", "tap Settings\nwait 0.3\ntap Dropdown", "Dropdown/popup", "SettingDialog"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace Drive

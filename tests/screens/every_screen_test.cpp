@@ -12,7 +12,10 @@ using namespace GameClient;
 using testing::IsEmpty;
 namespace fs = std::filesystem;
 
-using Shape = std::pair<int, int>;
+struct Shape {
+  int Width, Height;
+  bool IsTelevision = false;
+};
 
 class EveryScreenTest : public ScenarioTest, public testing::WithParamInterface<std::tuple<std::string, Shape>> {
  protected:
@@ -32,8 +35,10 @@ class EveryScreenTest : public ScenarioTest, public testing::WithParamInterface<
 TEST_P(EveryScreenTest, OpensWithoutAnError) {
   const auto& [language, shape] = GetParam();
   options.Language = language;
-  options.ScreenSize = {shape.first, shape.second};
+  options.ScreenSize = {shape.Width, shape.Height};
+  options.Television = shape.IsTelevision;
   Start();
+  EXPECT_THAT(TakeErrors(), IsEmpty()) << "the start";
 
   for (const char* item : {"MenuButton", "MenuButton (1)", "MenuButton (3)", "MenuButton (4)", "MenuButton (2)"}) {
     Play(fmt::format("tap MenuButtons/{}\nwait 0.5", item));
@@ -51,10 +56,13 @@ TEST_P(EveryScreenTest, OpensWithoutAnError) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreenTest,
                          testing::Combine(testing::Values("en", "zh", "zht"),
-                                          testing::Values(Shape{540, 960}, Shape{450, 975}, Shape{768, 1024})),
+                                          testing::Values(Shape{540, 960}, Shape{450, 975}, Shape{768, 1024},
+                                                          Shape{2048, 2048}, Shape{1280, 720},
+                                                          Shape{1920, 1080, true})),
                          [](const auto& info) {
                            const Shape shape = std::get<Shape>(info.param);
-                           return fmt::format("{}_{}x{}", std::get<std::string>(info.param), shape.first, shape.second);
+                           return fmt::format("{}_{}x{}{}", std::get<std::string>(info.param), shape.Width,
+                                              shape.Height, shape.IsTelevision ? "_tv" : "");
                          });
 
 // Backdrops, cells and pages are seen through the screens that hold them.

@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/input.h"
 #include "framework/util/simple_scroller.h"
+#include "host/video_network.h"
 #include "screens/main/bag/item_info_dialog.h"
 #include "screens/main/heroes/grade_page.h"
 #include "screens/main/heroes/hero_detail_board.h"
@@ -52,12 +53,14 @@ class HeroScreensTest : public ScenarioTest {
   std::string Tip() const { return TextAt("CommonTip"); }
 
   static EquipPtr GiveHelmet(int level) {
-    for (;;) {
+    constexpr int kMostDraws = 1000;  // One slot in six: a thousand misses in a row is a broken draw.
+    for (int draw = 0; draw < kMostDraws; ++draw) {
       const EquipPtr piece = Gear().DropEquip(level, 0, 0);
       if (piece->Pos() != EquipType::Helmet) continue;
       Gear().SaveEquip(piece);
       return piece;
     }
+    throw std::runtime_error("no helmet is ever dropped");
   }
 
   HeroPtr bram;
@@ -192,7 +195,7 @@ TEST_F(HeroScreensTest, ASkillRisesByCoinsVideoAndDiamonds) {
   EXPECT_EQ(Player().Coin(), kPlenty - price);
 
   Tap({"Video/BlueButton"});
-  Play("wait 4");
+  Play(fmt::format("wait {}", Host::VideoNetwork::VideoSeconds + 1));
   EXPECT_EQ(skill.Level, 10);
   EXPECT_EQ(TextAt("goSkill/SkillItem/Train"), "Rank up");
 

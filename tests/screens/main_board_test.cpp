@@ -9,6 +9,8 @@
 #include "client/util/time_util.h"
 #include "drive/objects.h"
 #include "engine/storage/files.h"
+#include "engine/ui/raycast.h"
+#include "host/video_network.h"
 #include "screens/main/board/add_coin_dialog.h"
 #include "screens/main/board/coin_diamond.h"
 #include "screens/main/board/game_board.h"
@@ -32,8 +34,8 @@ class MainBoardTest : public ScenarioTest {
     driver->StartPastTutorial();
     videos = &ClientAdverts::Install<HeldVideos>();
   }
-  void RestartAfter(int seconds) {
-    Play(fmt::format("skip {}\nrestart", seconds));
+  void RestartAfter(int secondsAway) {
+    Play(fmt::format("restart {}", secondsAway));
     StartAt(1001);
   }
   void Tap(std::string_view path) { Play(fmt::format("tap {}\nwait 0.5", path)); }
@@ -178,21 +180,62 @@ TEST_F(MainBoardTest, ALateVideoPaysButClosesNoOtherScreen) {
   EXPECT_TRUE(IsShown("FastHookDialog"));
 }
 
-TEST_F(MainBoardTest, TimeAwayIsOfferedUntilItIsClaimed) {
+TEST_F(MainBoardTest, OnlyTimeAwayIsOfferedAsTimeAway) {
   StartAt(1001);
   RestartAfter(500);
   EXPECT_FALSE(IsShown("OffLineRewardDialog"));
-  RestartAfter(4900);
+  RestartAfter(5400);
   EXPECT_EQ(TextAt("Offer/Figures"), "1.5h 90");
-  Play("back");
-
-  RestartAfter(0);
-  Tap("OffLineRewardDialog/Content/Bottom/BlueButton");
   Tap("OffLineRewardDialog/Content/Bottom/GreenButton");
+  EXPECT_EQ(Player().Coin(), 10000 + 90);
+
+  // A quarter of an hour of play is no time away, however soon the player comes back.
+  Play("skip 900\nwait 2");
+  RestartAfter(60);
+  EXPECT_FALSE(IsShown("OffLineRewardDialog"));
+  Play("skip 900\nwait 2");
+  RestartAfter(2 * 3600);
+  EXPECT_EQ(TextAt("Offer/Figures"), "2.0h 120");
+  Tap("OffLineRewardDialog/Content/Bottom/BlueButton");
   EndVideos(true);
-  EXPECT_EQ(Player().Coin(), 10000 + 4 * 90);
+  EXPECT_EQ(Player().Coin(), 10000 + 90 + 4 * 120);
   RestartAfter(0);
   EXPECT_FALSE(IsShown("OffLineRewardDialog"));
+}
+
+// The desktop's own videos, as a network serves them: a short real one's length, and so many a day for every reward.
+TEST_F(MainBoardTest, TheDaysVideosRunOutForEveryRewardUntilTomorrow) {
+  Play("set NowHookMapID 1010");
+  driver->StartPastTutorial();
+  const int perBattle = Game().NowHookMapData()->FastHookCoin();
+  const int coins = Player().Coin();
+  Tap("Bottom/FastFight");
+  Tap("FastHookDialog/Content/Bottom/YellowButton");
+  Play(fmt::format("wait {}", Host::VideoNetwork::VideoSeconds - 1));
+  EXPECT_TRUE(IsShown("VideoSheet"));
+  EXPECT_EQ(Player().Coin(), coins);
+  Play("wait 1.5");
+  EXPECT_FALSE(IsShown("VideoSheet"));
+  EXPECT_EQ(Player().Coin(), coins + perBattle);
+
+  while (Host::VideoNetwork::ShownToday() < Host::VideoNetwork::VideosPerDay - 1) Host::VideoNetwork::CountShown();
+  Tap("FastHookDialog/Content/Bottom/YellowButton");
+  Play(fmt::format("wait {}", Host::VideoNetwork::VideoSeconds + 1));
+  EXPECT_EQ(Player().Coin(), coins + 2 * perBattle);
+  Tap("FastHookDialog/Content/Bottom/YellowButton");
+  EXPECT_FALSE(IsShown("VideoSheet"));
+  EXPECT_THAT(TextAt("CommonTip"), HasSubstr("No video"));
+  Tap("FastHookDialog/Content/Close");
+
+  IdleFor(kHour);
+  Tap("Bottom/RewardBox");
+  Tap("HookDialog/Content/Bottom/GreenButton");
+  EXPECT_FALSE(IsShown("VideoSheet")) << "the count is shared";
+  EXPECT_EQ(Player().Coin(), coins + 2 * perBattle);
+
+  Play("skip 86400\nwait 1");
+  Tap("HookDialog/Content/Bottom/GreenButton");
+  EXPECT_TRUE(IsShown("VideoSheet")) << "a new day";
 }
 
 TEST_F(MainBoardTest, TheCoinOfferNeedsItsWholePrice) {
@@ -224,6 +267,50 @@ TEST_F(MainBoardTest, AResultTakesItsStepOnceHoweverItIsClosed) {
     Play("wait 0.5\n" + way + "\nwait 0.5");
     EXPECT_TRUE(IsShown("GameBoard"));
     EXPECT_EQ(Game::GameManager::Ins()->Mode, Game::GameMode::Normal);
+  }
+}
+
+// A feature that is not open yet shows a lock and the stage that opens it; once open, it looks like any other button.
+TEST_F(MainBoardTest, ALockedFeatureShowsItsLockAndWhatOpensIt) {
+  struct Stage {
+    int map;
+    const char* box;  // What the loot box's lock says, or null when it is open.
+    const char* maze;
+  };
+  StartAt(1001);
+  for (const Stage& stage : {Stage{1003, "Clear 1-3", "Clear 4-5"}, Stage{1004, nullptr, "Clear 4-5"},
+                             Stage{1020, nullptr, "Clear 4-5"}, Stage{1021, nullptr, nullptr}}) {
+    SCOPED_TRACE(stage.map);
+    Game().SetNowHookMapID(stage.map);
+    GameBoard::Ins()->ShowPage(MainItemType::Battle);
+    Play("wait 0.1");
+    EXPECT_EQ(IsShown("RewardBoxToCome/Lock"), stage.box != nullptr);
+    EXPECT_EQ(IsShown("Bottom/RewardBox"), stage.box == nullptr);
+    if (stage.box) {
+      EXPECT_EQ(TextAt("RewardBoxToCome/Lock"), stage.box);
+    }
+    EXPECT_EQ(IsShown("WorldMap/Lock"), stage.maze != nullptr);
+    EXPECT_EQ(FindAll("WorldMap/Icon").at(0)->GetComponent<Image>()->Grey, stage.maze != nullptr);
+    if (stage.maze) {
+      EXPECT_EQ(TextAt("WorldMap/Lock"), stage.maze);
+    }
+  }
+  Tap("WorldMap");
+  EXPECT_TRUE(IsShown("MazeBoard"));
+}
+
+// The defeat dialog's three ways to grow stronger are advice: a tap on them reaches nothing and changes nothing.
+TEST_F(MainBoardTest, TheDefeatAdviceTakesNoTap) {
+  StartAt(1001);
+  Game::GameManager::Ins()->Mode = Game::GameMode::Boss;
+  GameLoseDialog::Show();
+  Play("wait 0.5");
+  for (const char* way : {"Advice/Heroes", "Advice/Bag", "Advice/Grade"}) {
+    SCOPED_TRACE(way);
+    EXPECT_THROW(FindTapPoint(way), std::exception);
+    const Vec2 pixel = ScreenCentreOf(*FindAll(way).at(0));
+    Play(fmt::format("tap-at {} {}\nwait 0.3", pixel.x, pixel.y));
+    EXPECT_TRUE(IsShown("GameLoseDialog"));
   }
 }
 

@@ -125,7 +125,10 @@ TEST_F(MazeScenario, ThreeFloorsAreClearedAcrossARestartAndTomorrowBringsANewMaz
   Tap("25/Face");
   EXPECT_FALSE(IsShown("MazeBattleDialog") || IsShown("GetRewardDialog"));
 
-  while (Maze().NowMazeInfo->PassCount() < 3) Clear(NextCell());
+  for (int cells = 0; Maze().NowMazeInfo->PassCount() < 3; ++cells) {
+    ASSERT_LT(cells, 24) << "a cleared cell does not count";
+    Clear(NextCell());
+  }
   Play("restart");
   OpenMaze();
   EXPECT_FALSE(IsShown("MazeRuleDialog"));

@@ -63,6 +63,16 @@ TEST_F(SettingsTest, TheAvatarStopsAtItsEndsAndAnyNameIsFilteredAndKept) {
   EXPECT_EQ(TextAt("NamePlate"), "Wanderers-*****-" + odd + "\uFFFD");
 }
 
+TEST_F(SettingsTest, ANameTypedInAnyScriptIsShownAndOnlyAMissingCharacterIsReported) {
+  const std::string name = "مرحبا שלום नमस्ते สวัสดี 🐉👍🏽";
+  const std::string edit = "tap Top/Avatar\nwait 0.4\ntap Paper/Name\ntype ";
+  Play(edit + name + "\nback\nwait 0.4");
+  EXPECT_THAT(TextAt("NamePlate"), HasSubstr(name));
+  EXPECT_THAT(logLines, Not(Contains(HasSubstr("No font has"))));
+  Play(edit + "\u16A0\nback\nwait 0.4");
+  EXPECT_THAT(logLines, Contains(HasSubstr("U+16A0"))) << "A box is drawn, and a developer hears of it.";
+}
+
 TEST_F(SettingsTest, AFlagIsChosenOnlyByOkAndMirrorsBelowZero) {
   const std::string edit = "tap NamePlate\nwait 0.4\ntap Paper/Name\ntype !\ntap Stepper/Left\n";
   Play(edit + "back");
@@ -106,13 +116,15 @@ TEST_F(SettingsTest, TheAccountPagesNameTheFirstFaultOfTheirInput) {
       {CheckRegistration(true, "ember_", "sec-ret", "sec-ret"), tip("DOREGISTER_2")},
       {CheckRegistration(true, "ember_", "secret", "Secret"), tip("DOREGISTER_3")},
       {CheckRegistration(true, "ember_", "@[\\]^_", "@[\\]^_"), {}},
-      {CheckCard("张", "1"), "您输入的姓名不正确"},
-      {CheckCard("张\xe4\xb8", "1"), "您输入的姓名不正确"},
-      {CheckCard("张三", "11010519491331002X"), "您输入的身份证号不正确"},
+      {CheckCard("", "1"), tip("DOBINDCARD")},
+      {CheckCard("张", "1"), tip("DOBINDCARD_1")},
+      {CheckCard("张\xe4\xb8", "1"), tip("DOBINDCARD_1")},
+      {CheckCard("张三", ""), tip("DOBINDCARD_2")},
+      {CheckCard("张三", "11010519491331002X"), tip("DOBINDCARD_3")},
       {CheckCard("阿依古丽·买买提", "11010519491231002x"), {}},
       {CheckCard("张三", "11010549123100"), {}},
       {CheckCard("张三", "110105491231002"), {}},
-      {CheckCard("张三", "1101054912310021"), "您输入的身份证号不正确"},
+      {CheckCard("张三", "1101054912310021"), tip("DOBINDCARD_3")},
       {CheckCard("张三", "110105194912310021"), {}},
   };
   for (size_t row = 0; row < std::size(cases); ++row) EXPECT_EQ(cases[row].first, cases[row].second) << "row " << row;

@@ -30,7 +30,7 @@ class TutorialTest : public ScenarioTest {
     } else if (IsShown("PrizeBoard")) {
       Play("wait 0.5\ntap PrizeRewardItem\nwait 1\ntap ExitBtn");
     } else if (IsShown("FightBossBoard")) {
-      while (!IsShown("Crest")) Play("wait 1");
+      ASSERT_TRUE(PlayUntil([&] { return IsShown("Crest"); }, "wait 1", 120)) << "the boss fight never ended";
       Play("tap Bottom/GreenButton");
     } else if (IsShown("AlphaBG")) {
       Play("back");
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Numbered, TutorialSeedTest, testing::Range(1, 23));
 
 TEST_F(TutorialTest, TheLootGuideWaitsForTheOfflineRewardAndDoublesTheLootWithoutAVideo) {
   EndOpeningGuides();
-  Play("wait 4\nset NowHookMapID 1004\nskip 3600\nrestart\nwait 4");
+  Play("wait 4\nset NowHookMapID 1004\nrestart 3600\nwait 4");
   EXPECT_TRUE(IsShown("OffLineRewardDialog") && !IsShown("finger"));
   Play("back");
   const int loot = Client::Ins()->Game->HookCoin();
@@ -97,7 +97,8 @@ TEST_F(TutorialTest, TheLootGuideWaitsForTheOfflineRewardAndDoublesTheLootWithou
 TEST_F(TutorialTest, ReachingTheGradeLimitExplainsGradesOnce) {
   EndOpeningGuides();
   Play("set Coin 100000000\nset Exp 100000000\nwait 4\ntap MenuButton (1)\nwait 0.2\ntap 0\nwait 0.5");
-  while (!Guides().IsGuiding()) Play("tap UpLevel");
+  // The first grade limit is at level 50.
+  ASSERT_TRUE(PlayUntil([] { return Guides().IsGuiding(); }, "tap UpLevel", 60)) << "the grade guide never began";
   Play("guide\nwait 0.1");
   EXPECT_TRUE(Guides().HeroGradeGuide->IsEnd && IsShown("HeroDetailBoard"));
 }
@@ -146,12 +147,81 @@ TEST_F(TutorialTest, ThePointerHoldsTheBackKeyAndFollowsAResizeAndADoubleTapIsOn
   EXPECT_EQ(Scenes::Find("Menu")->ChildCount(), 3) << "the main board, the dialog and one line-up board";
 }
 
-TEST_F(TutorialTest, AMissingTargetFreesTheSlotAndTheGuideStartsAgainWhenNextAsked) {
-  // With the shop guide over and nothing drawn, the line-up has no third hero to point at.
-  Play("set ShopGuideIsEnd True\nwait 4\nguide\nguide\nwait 0.5");
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Null GameObject : BattleTeamBoard")));
-  EXPECT_FALSE(Guides().IsGuiding() || IsShown("GuideTip"));
-  EXPECT_THAT(Play("back\nguide"), HasSubstr("FightBoss"));
+// A guide whose control cannot come any more ends for good, says so once and leaves the taps to the player; the next
+// guide takes its turn. Each row follows the pointer, then takes the next control away, by the game's own rules where
+// they can do it.
+struct OutOfReach {
+  std::string guide;
+  std::string setup;  // Lines before the start.
+  std::string reach;  // Lines that take the guide to its gap.
+  std::string hide;   // Switched off then, if any.
+  std::string then;   // What the player does next, with taps that the guide would have held.
+  std::string next;   // Where the pointer goes then; empty for nowhere.
+};
+
+void PrintTo(const OutOfReach& row, std::ostream* out) { *out << row.guide; }
+
+class GuideOutOfReachTest : public TutorialTest, public testing::WithParamInterface<OutOfReach> {
+ protected:
+  static const BaseGuide& GuideNamed(std::string_view name) {
+    const GuideModule& guides = Guides();
+    const std::initializer_list<BaseGuide*> all{guides.ShopGuide,      guides.FightBossGuide, guides.TaskGuide,
+                                                guides.FastHookGuide,  guides.HeroEquipGuide, guides.HeroGradeGuide,
+                                                guides.HookRewardGuide};
+    return **std::ranges::find(all, name, &BaseGuide::GuideName);
+  }
+};
+
+TEST_P(GuideOutOfReachTest, EndsTheGuideOnceAndTheGameGoesOn) {
+  const OutOfReach& row = GetParam();
+  Play(row.setup + "\nwait 4\n" + row.reach);
+  if (!row.hide.empty()) FindAll(row.hide).at(0)->SetActive(false);
+  Play("wait 0.5");
+
+  const BaseGuide& guide = GuideNamed(row.guide);
+  EXPECT_TRUE(guide.IsEnd.Get() && !guide.IsActive);
+  EXPECT_EQ(std::ranges::count_if(logLines, [&](const std::string& line) { return line.starts_with(row.guide); }), 1);
+  const std::string pointer = Play(row.then + "\nguide");
+  if (!row.next.empty()) {
+    EXPECT_THAT(pointer, HasSubstr(row.next));
+  } else {
+    EXPECT_EQ(pointer, "guide: none\n");
+    Play("tap Settings\nwait 0.3");
+    EXPECT_TRUE(IsShown("SettingDialog"));
+  }
+}
+
+const std::string kBeforeFastHook = "set ShopGuideIsEnd True\nset FightBossGuideIsEnd True\nset TaskGuideIsEnd True";
+const std::string kBeforeHookReward =
+    kBeforeFastHook + "\nset FastHookGuideIsEnd True\nset HeroEquipGuideIsEnd True\nset NowHookMapID 1004";
+
+INSTANTIATE_TEST_SUITE_P(
+    Guides, GuideOutOfReachTest,
+    testing::Values(
+        OutOfReach{"ShopGuide", "", "guide", "CardPage/Content/DiamondBox/BlueIconButton", "tap MenuButton (2)",
+                   "FightBoss"},
+        // Nothing was drawn, so the line-up has no third hero.
+        OutOfReach{"FightBossGuide", "set ShopGuideIsEnd True", "guide\nwait 0.3\nguide", "", "back", "Task"},
+        OutOfReach{"TaskGuide", "set ShopGuideIsEnd True\nset FightBossGuideIsEnd True\nset Task_IsRewared1144 True",
+                   "", "", "", "FastFight"},
+        OutOfReach{"FastHookGuide", kBeforeFastHook, "guide", "FastHookDialog/Content/Bottom/YellowButton", "back",
+                   "MenuButton (1)"},
+        OutOfReach{"HeroEquipGuide", kBeforeFastHook + "\nset FastHookGuideIsEnd True\nset NowHookMapID 1004",
+                   "guide\nwait 0.3\nguide", "HeroDetailBoard/Content/Bottom/BGBottom/Btn/UpLevel",
+                   "skip 120\nback\ntap MenuButton (2)", "RewardBox"},
+        // The clock went back, so the box only says that there is nothing in it yet.
+        OutOfReach{"HookRewardGuide", kBeforeHookReward,
+                   "skip 3600\nrestart\nwait 4\nback\nwait 0.5\nskip -7200\nguide\nwait 0.3", "", "", ""}),
+    [](const auto& info) { return info.param.guide; });
+
+// Its one step points at nothing, so that whatever has gone from under it, a tap anywhere ends it.
+TEST_F(TutorialTest, TheGradeGuideAskedAwayFromItsBoardTakesOneTapAndTheGameGoesOn) {
+  EndOpeningGuides();
+  Play("wait 4");
+  Guides().HeroGradeGuide->CheckGuide();
+  Play("wait 0.5\ntap-at 270 300\nwait 0.3\ntap Settings\nwait 0.3");
+  EXPECT_TRUE(Guides().HeroGradeGuide->IsEnd && !Guides().IsGuiding());
+  EXPECT_TRUE(IsShown("SettingDialog"));
 }
 
 }  // namespace

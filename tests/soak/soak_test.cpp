@@ -54,7 +54,7 @@ void SoakTest::StartLateGame() {
     hero->CalcAttrDifferAndTrigger();
   }
   for (const int item : {101, 201, 301, 401, 402, 501}) client.Bag->AddItemToBag(client.Bag->ItemDatas[item], 130);
-  while (game.NowHookMapID() < game.MaxMapID - 3) game.SetNowHookMapID(game.NowHookMapID() + 1);
+  for (int map = game.NowHookMapID(); map < game.MaxMapID - 3;) game.SetNowHookMapID(++map);
 
   // Without a saved team, the game forms one.
   Play("set BattleTeam\nrestart");

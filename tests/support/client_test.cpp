@@ -42,8 +42,8 @@ void ClientTest::StartClient() {
   ASSERT_TRUE(Client::IsInited());
 }
 
-void ClientTest::Restart() {
-  RestartEngine();
+void ClientTest::Restart(int64_t secondsAway) {
+  RestartEngine(secondsAway);
   StartClient();
 }
 

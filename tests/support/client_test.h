@@ -22,8 +22,8 @@ class ClientTest : public EngineTest {
  protected:
   void SetUp() override { StartClient(); }
 
-  // Quits and starts again on the same save.
-  void Restart();
+  // Quits and starts again on the same save, `secondsAway` later.
+  void Restart(int64_t secondsAway = 0);
 
   // Called before each start: the place to install a test's own ports.
   virtual void InstallPorts() {}

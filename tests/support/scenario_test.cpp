@@ -36,6 +36,14 @@ std::string ScenarioTest::Play(std::string_view script) {
   return output;
 }
 
+bool ScenarioTest::PlayUntil(const std::function<bool()>& isDone, std::string_view script, int mostTimes) {
+  for (int time = 0; !isDone(); ++time) {
+    if (time == mostTimes) return false;
+    Play(script);
+  }
+  return true;
+}
+
 bool ScenarioTest::IsShown(std::string_view path) const { return !FindAll(path).empty(); }
 
 std::string ScenarioTest::TextAt(std::string_view path) const {

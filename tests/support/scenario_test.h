@@ -4,6 +4,7 @@
 //   EXPECT_TRUE(IsShown("TaskDialog"));
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ class ScenarioTest : public Engine::EngineTest {
 
   // Runs the lines and returns what they print. One that fails throws, naming the line.
   std::string Play(std::string_view script);
+
+  // Plays `script` until `isDone`, at most `mostTimes` times. The result says whether it came true, so that a fault
+  // that keeps it false fails the test instead of hanging it.
+  bool PlayUntil(const std::function<bool()>& isDone, std::string_view script, int mostTimes);
 
   // Begins again with `options` on the same data. The game starts with the next line that needs it.
   void Reopen();

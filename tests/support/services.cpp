@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -39,9 +43,14 @@ void RunningServices::Stop() {
   waitpid(std::exchange(process, 0), nullptr, 0);
 }
 
-CannedServer::CannedServer(std::string answer) : server(std::make_unique<httplib::Server>()) {
-  const auto reply = [answer](const httplib::Request&, httplib::Response& response) {
-    response.set_content(answer, "text/plain");
+CannedServer::CannedServer(std::string answer)
+    : CannedServer([answer](const std::string&) { return CannedReply{.Body = answer, .Type = "text/plain"}; }) {}
+
+CannedServer::CannedServer(Handler handler) : server(std::make_unique<httplib::Server>()) {
+  const auto reply = [handler](const httplib::Request& request, httplib::Response& response) {
+    const CannedReply canned = handler(request.path);
+    std::this_thread::sleep_for(std::chrono::milliseconds(canned.DelayMs));
+    response.set_content(canned.Body, canned.Type);
   };
   server->Get(".*", reply).Post(".*", reply).set_keep_alive_max_count(1);
   server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
@@ -50,12 +59,66 @@ CannedServer::CannedServer(std::string answer) : server(std::make_unique<httplib
   });
   url = "http://127.0.0.1:" + std::to_string(server->bind_to_any_port("127.0.0.1"));
   thread = std::thread([this] { server->listen_after_bind(); });
-  while (!server->is_running()) std::this_thread::yield();
+  constexpr auto kPatience = std::chrono::seconds(10);
+  const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+  while (!server->is_running()) {
+    if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error("the canned server did not start");
+    std::this_thread::yield();
+  }
 }
 
 CannedServer::~CannedServer() {
   server->stop();
   thread.join();
 }
+
+namespace {
+
+// Returns the address.
+std::string Listen(int listener) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof address;
+  auto* generic = reinterpret_cast<sockaddr*>(&address);
+  if (bind(listener, generic, length) != 0 || listen(listener, 8) != 0 ||
+      getsockname(listener, generic, &length) != 0) {
+    throw std::runtime_error("cannot listen on loopback");
+  }
+  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+}  // namespace
+
+StreamingServer::StreamingServer(size_t bytes, bool isLengthStated)
+    : listener(socket(AF_INET, SOCK_STREAM, 0)), url(Listen(listener)) {
+  thread = std::thread([this, bytes, isLengthStated] { Serve(bytes, isLengthStated); });
+}
+
+StreamingServer::~StreamingServer() {
+  isStopping = true;
+  shutdown(listener, SHUT_RDWR);
+  thread.join();
+  close(listener);
+}
+
+void StreamingServer::Serve(size_t bytes, bool isLengthStated) const {
+  static const std::string block(64 << 10, '[');
+  const std::string header = "HTTP/1.1 200 OK\r\nConnection: close\r\n" +
+                             (isLengthStated ? "Content-Length: " + std::to_string(bytes) + "\r\n" : "") + "\r\n";
+  while (!isStopping) {
+    const int peer = accept(listener, nullptr, nullptr);
+    if (peer < 0) continue;
+    char request[4096];
+    recv(peer, request, sizeof request, 0);
+    bool isHeard = send(peer, header.data(), header.size(), MSG_NOSIGNAL) > 0;
+    for (size_t sent = 0; isHeard && sent < bytes; sent += block.size()) {
+      isHeard = send(peer, block.data(), std::min(block.size(), bytes - sent), MSG_NOSIGNAL) > 0;
+    }
+    close(peer);
+  }
+}
+
+SilentServer::SilentServer() : listener(socket(AF_INET, SOCK_STREAM, 0)), url(Listen(listener)) {}
+
+SilentServer::~SilentServer() { close(listener); }
 
 }  // namespace Services

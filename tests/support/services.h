@@ -1,6 +1,8 @@
 // Real servers on loopback, for as long as the object lives. Give one's Url() to RuntimeOptions::ServicesUrl.
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,10 +30,21 @@ class RunningServices {
   std::string url;
 };
 
-// Gives the same answer to every request.
+// What a CannedServer sends.
+struct CannedReply {
+  std::string Body;
+  std::string Type = "application/json";
+  int DelayMs = 0;
+};
+
+// Gives the same answer to every request, or what a handler makes of each path. The handler runs on the server's
+// thread.
 class CannedServer {
  public:
+  using Handler = std::function<CannedReply(const std::string& path)>;
+
   explicit CannedServer(std::string answer);
+  explicit CannedServer(Handler handler);
   ~CannedServer();
 
   const std::string& Url() const { return url; }
@@ -39,6 +52,39 @@ class CannedServer {
  private:
   std::unique_ptr<httplib::Server> server;
   std::thread thread;
+  std::string url;
+};
+
+// Answers every request with that many bytes of nothing much, with their length stated or not, until the reader
+// hangs up. Nothing is allocated on the way, so that the memory in use is the reader's.
+class StreamingServer {
+ public:
+  StreamingServer(size_t bytes, bool isLengthStated);
+  StreamingServer(const StreamingServer&) = delete;
+  ~StreamingServer();
+
+  const std::string& Url() const { return url; }
+
+ private:
+  void Serve(size_t bytes, bool isLengthStated) const;
+
+  int listener;
+  std::atomic<bool> isStopping = false;
+  std::thread thread;
+  std::string url;
+};
+
+// Takes connections and never answers: the system accepts them on its behalf, and nobody reads them.
+class SilentServer {
+ public:
+  SilentServer();
+  SilentServer(const SilentServer&) = delete;
+  ~SilentServer();
+
+  const std::string& Url() const { return url; }
+
+ private:
+  int listener;
   std::string url;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_layout.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
@@ -86,6 +87,33 @@ void ListOfTenThousandRows(benchmark::State& state) {
   state.counters["objects"] = World::Get().ObjectCount();
 }
 BENCHMARK(ListOfTenThousandRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Laying out a label of each kind of text, wrapped into a box of three lines, with its glyphs known: a Chinese and an
+// English sentence take the plain path, typed names in other scripts go through shaping and reordering.
+void LayOutText(benchmark::State& state) {
+  static constexpr const char* kTexts[] = {
+      "英雄升级后攻击力提升，暴击伤害提升，命中率提升。",
+      "Your heroes grow stronger with every level they gain.",
+      "مرحبا بالأبطال في المعركة",
+      "שלום לכל הגיבורים 2027",
+      "नमस्ते क्षत्रिय योद्धा",
+      "สวัสดีครับ ผู้กล้า",
+      "🐉🔥 👍🏽 👨‍👩‍👧 Ember",
+  };
+  const Setting setting;
+  Runtime runtime(setting.Options);
+  const std::string_view text = kTexts[state.range()];
+  TextStyle style;
+  style.MinSize = 24;
+  TextLayout layout;
+  layout.Build(text, style, {400, 200});
+  for (auto _ : state) {
+    layout.Build(text, style, {400, 200});
+    benchmark::DoNotOptimize(layout.Size());
+  }
+  state.SetLabel(std::string(text));
+}
+BENCHMARK(LayOutText)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Bench

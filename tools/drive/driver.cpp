@@ -11,6 +11,8 @@
 #include "drive/objects.h"
 #include "drive/samples.h"
 #include "engine/assets/parse.h"
+#include "engine/core/log.h"
+#include "engine/leftovers.h"
 #include "engine/render/drawable.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -69,7 +71,14 @@ Driver::Driver(RuntimeOptions runOptions, std::function<void(std::string_view)> 
   game.emplace(options);
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() { EndGame(); }
+
+void Driver::EndGame() {
+  game.reset();
+  if (const Leftovers& leftovers = LastRunLeftovers(); !leftovers.IsEmpty()) {
+    Log::Error("The game left alive {}", leftovers.Describe());
+  }
+}
 
 void Driver::Run(std::string_view line) {
   enum class Takes { Nothing, Something, Either };
@@ -87,7 +96,7 @@ void Driver::Run(std::string_view line) {
       {"back", &Driver::Back, Takes::Nothing},        {"guide", &Driver::Guide, Takes::Nothing},
       {"open", &Driver::Open, Takes::Either},         {"tree", &Driver::Tree, Takes::Nothing},
       {"shot", &Driver::Shot, Takes::Something},      {"monkey", &Driver::Monkey, Takes::Something},
-      {"restart", &Driver::Restart, Takes::Nothing},  {"stats", &Driver::Stats, Takes::Nothing},
+      {"restart", &Driver::Restart, Takes::Either},   {"stats", &Driver::Stats, Takes::Nothing},
   };
 
   const auto [name, argument] = TakeWord(Trim(line));
@@ -216,7 +225,10 @@ void Driver::Tree(Argument) {
 }
 
 void Driver::Shot(Argument file) {
-  if (!window) window = std::make_unique<Window>("Emberline", options.ScreenSize, Window::Kind::Offscreen);
+  // The screen may have changed its size since the last picture.
+  const Vec2 screen = game->Runtime().ScreenSize();
+  if (!window || Vec2(window->PixelSize()) != screen)
+    window = std::make_unique<Window>("Emberline", screen, Window::Kind::Offscreen);
   Draw();
   window->Capture(drawList).SavePng(std::string(file));
 }
@@ -233,11 +245,13 @@ void Driver::Monkey(Argument count) {
   }
 }
 
-void Driver::Restart(Argument) {
-  options.UnixTime = WallClock::UnixSeconds();
+void Driver::Restart(Argument secondsAway) {
+  const int away = secondsAway.empty() ? 0 : Parsed<int>(secondsAway);
+  if (away < 0) throw std::invalid_argument("cannot come back before leaving");
+  options.UnixTime = WallClock::UnixSeconds() + away;
   // Or each run would draw the same heroes and goods as the one before.
   if (options.Seed) options.Seed = RandomGenerator(*options.Seed).Bits();
-  game.reset();
+  EndGame();
   game.emplace(options);
   isStarted = false;
   Start();

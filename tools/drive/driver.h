@@ -57,6 +57,8 @@ class Driver {
   void Stats(Argument);
 
   void AwaitStartUp();
+  // A game that leaves anything alive behind it logs an error that names what.
+  void EndGame();
   void Press(Engine::Vec2 pixel);
   // Text is laid out only when drawn, so this is what finds a text that doesn't fit or a glyph that is missing.
   void Draw();

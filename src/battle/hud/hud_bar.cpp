@@ -10,6 +10,7 @@ namespace {
 
 constexpr Vec3 kFirstOffset{0, 0.7f, 0};
 constexpr float kTrailShare = 0.05f;  // Of the gap, in each frame.
+constexpr float kSmallestBar = 0.7f;
 
 }  // namespace
 
@@ -25,12 +26,18 @@ void HUDBar::Init(const SceneObject& target, int level, float fill, const std::s
   JoinHUD();
   UI::UIFollowTarget::SetToUIPos(target, Object(), kFirstOffset);
   uiFollowTarget->Target = target;
+  Object().SetLocalScale(Vec3{std::clamp(target.LocalScale().y, kSmallestBar, 1.0f)});
   TargetHpFillAmount = imgHP->FillAmount = imgBack->FillAmount = fill;
   txtLevel->SetText(level);
   txtName->SetText(name);
 }
 
-void HUDBar::SetHeight(float height) { uiFollowTarget->OffSet.y = height - UI::UIFollowTarget::kHeight; }
+void HUDBar::SetHeight(float height) {
+  uiFollowTarget->OffSet.y = height - UI::UIFollowTarget::kHeight;
+  if (const SceneObject* figure = uiFollowTarget->Target.Get()) {
+    Object().SetLocalScale(Vec3{std::clamp(figure->LocalScale().y, kSmallestBar, 1.0f)});
+  }
+}
 
 void HUDBar::OnUpdate() {
   imgHP->FillAmount = Clamp01(TargetHpFillAmount);

@@ -22,7 +22,7 @@ class HUDBar : public HUDWidget {
 
   void Init(const SceneObject& target, int level, float fill, const std::string& name);
   void UpdateInfo(float fill) { TargetHpFillAmount = fill; }
-  // In world units above the target.
+  // In world units above the target. The bar is drawn as large as its figure, down to a size that can still be read.
   void SetHeight(float height);
 
   float TargetHpFillAmount = 1;

@@ -11,6 +11,7 @@ namespace Game {
 namespace {
 
 constexpr float kScatter = 0.5f;
+constexpr float kSmallestText = 0.7f;  // Smaller, a number could not be read.
 
 }  // namespace
 
@@ -22,7 +23,8 @@ void TimedText::Bind(Binder& bind) {
 }
 
 void TimedText::PlaceNear(const SceneObject& target) {
-  UI::UIFollowTarget::SetToUIPos(target, Object(), Random().InsideUnitSphere() * kScatter);
+  size = std::clamp(target.LocalScale().y, kSmallestText, 1.0f);
+  UI::UIFollowTarget::SetToUIPos(target, Object(), Random().InsideUnitSphere() * kScatter * size);
 }
 
 void TimedText::Begin(const std::string& str) {
@@ -31,7 +33,7 @@ void TimedText::Begin(const std::string& str) {
   Animate(0);
 }
 
-void TimedText::Animate(float t) { Object().SetLocalScale(Vec3{scaleCurve.Evaluate(t)}); }
+void TimedText::Animate(float t) { Object().SetLocalScale(Vec3{scaleCurve.Evaluate(t) * size}); }
 
 void TimedText::OnUpdate() {
   timer += Time::Delta();
@@ -56,7 +58,7 @@ void FloatingText::Float(const std::string& str) {
 void FloatingText::Animate(float t) {
   TimedText::Animate(t);
   text->Color.a = alphaCurve.Evaluate(t);
-  Object().SetPosition(origin + Vec3{Vec2{offsetXCurve.Evaluate(t), offsetYCurve.Evaluate(t)} * offset, 0});
+  Object().SetPosition(origin + Vec3{Vec2{offsetXCurve.Evaluate(t), offsetYCurve.Evaluate(t)} * offset * size, 0});
 }
 
 void HUDText::Init(const SceneObject& target, const std::string& str) {

@@ -25,10 +25,11 @@ class TimedText : public HUDWidget {
   void Begin(const std::string& str);
   // `t` runs from 0 to 1.
   virtual void Animate(float t);
-  // At a random point within half a unit.
+  // At a random point within half a unit, and as large as the figure that `target` draws is drawn.
   void PlaceNear(const SceneObject& target);
 
   Handle<Text> text;
+  float size = 1;  // A crowd draws its figures smaller, and their numbers with them.
 
  private:
   void OnUpdate() override;

@@ -6,6 +6,7 @@
 #include "engine/assets/binder.h"
 #include "engine/assets/template.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "framework/resources/u_resources.h"
 
 namespace Game {
@@ -51,7 +52,15 @@ void MapManager::ShowHookMap(int mapID) {
   BattleScreens::Get().PlaceMapItems(NowMap->MapPoints);
 }
 
+void MapManager::OnUpdate() {
+  const bool isHookMap = NowMap && !NowMap->MapPoints.empty();
+  if (!isHookMap || Camera::GameArea() == centredFor) return;
+  CenterHookMap();
+  BattleScreens::Get().PlaceMapItems(NowMap->MapPoints);
+}
+
 void MapManager::CenterHookMap() {
+  centredFor = Camera::GameArea();
   if (const auto node = BattleScreens::Get().HookingMapItem()) NowMap->SetCenterPos(NowMap->MapPos.at(*node));
 }
 

@@ -31,8 +31,12 @@ class MapManager : public Singleton<MapManager> {
   Event<MapTile&> OnMapChanged;
 
  private:
+  // A window whose game area has changed shape has the road centred again.
+  void OnUpdate() override;
   MapTile& GetOrLoadMap(int mapID);
   void CenterHookMap();
+
+  Rect centredFor;  // The game area, in pixels, for which the idle map was last centred.
 };
 
 }  // namespace Game

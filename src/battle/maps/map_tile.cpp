@@ -36,7 +36,9 @@ void MapTile::SetCenterPos(Vec3 mapPos) {
   const Camera* uiCamera = Utility::UICamera();
   if (!TopMap || !mainCamera || !uiCamera) return;
   const float centre = mainCamera->ScreenToWorldPoint({Runtime::Get().ScreenSize().x / 2, 0, 0}).x;
-  const float maxOffset = std::abs(leftBoardPos - uiCamera->ScreenToWorldPoint(Vec3{0}).x);
+  // The left of the fitted game, not of the screen: on a screen wider than the game the bars would hide the edge.
+  const float left = uiCamera->ScreenToWorldPoint({Camera::GameArea().min.x, 0, 0}).x;
+  const float maxOffset = std::max(0.0f, left - leftBoardPos);
   TopMap->SetPosition({std::clamp(centre - mapPos.x, -maxOffset, maxOffset), TopMap->Position().y, 0});
 }
 

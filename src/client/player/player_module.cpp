@@ -5,11 +5,13 @@
 
 #include "client/audio/audio_manager.h"
 #include "client/client_ports.h"
+#include "client/defines.h"
 #include "client/tips/show_tip.h"
 #include "client/util/s_utility.h"
 #include "client/util/saturate.h"
 #include "client/util/utility.h"
 #include "engine/render/sprite.h"
+#include "framework/json/json.h"
 #include "framework/resources/u_resources.h"
 #include "framework/save_store/saved.h"
 
@@ -20,11 +22,13 @@ constexpr char kCoinKey[] = "Coin";
 constexpr char kDiamondKey[] = "Diamond";
 constexpr char kExpKey[] = "Exp";
 constexpr char kNameKey[] = "name";
+constexpr char kDefaultNameKey[] = "NAMECLICK_ONENABLE";
 constexpr char kAvatarKey[] = "AvatarIndex";
 constexpr char kFlagKey[] = "imgIndex";
 constexpr char kGuideKey[] = "Guide";
 constexpr char kDayEndKey[] = "TodayTime235959";
 constexpr char kOfflineKey[] = "OfflineTime";
+constexpr char kLastRunKey[] = "LastRunTime";
 
 constexpr int kLastAvatar = 4;  // The avatar pictures are numbered 0 to this.
 
@@ -33,6 +37,8 @@ constexpr int kStartDiamonds = 2080;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kOfflineVideoMultiplier = 4;
 constexpr float kDayCheckInterval = 1;
+// Real seconds. A game that is killed pays at most this much of its last run as time away.
+constexpr float kRunMarkInterval = 30;
 
 // A balance below -1 is one that once wrapped round.
 int LoadBalance(const char* key, int start) {
@@ -70,6 +76,9 @@ void PlayerModule::Init(const JsonLiteDB& /*db*/, std::function<void()> done) {
   diamond = LoadBalance(kDiamondKey, kStartDiamonds);
   exp = LoadBalance(kExpKey, 0);
   if (OfflineTime() <= 0) SetOfflineTime(SUtility::Stamp_NowDateTime());
+  lastRunEnded = ReadSaved<int64_t>(kLastRunKey, 0);
+  MarkRun();
+  Utility::Ins()->AddUpdateTimer(kRunMarkInterval, *this, [this] { MarkRun(); });
   done();
 }
 
@@ -114,7 +123,25 @@ bool PlayerModule::UseCurrencyByType(CurrencyType type, int num) {
   }
 }
 
-std::string PlayerModule::Name() const { return ReadSaved(kNameKey, LocalizedUtil::T("NAMECLICK_ONENABLE")); }
+// The default name is kept in no language of its own: none saved, or the default of any language (which the name label
+// saves, and older saves hold), reads as the default of the current one.
+std::string PlayerModule::Name() const {
+  std::string saved = ReadSaved(kNameKey, std::string());
+  return saved.empty() || IsDefaultName(saved) ? LocalizedUtil::T(kDefaultNameKey) : saved;
+}
+
+bool PlayerModule::IsDefaultName(std::string_view name) const {
+  if (defaultNames.empty()) {
+    defaultNames.push_back(LocalizedUtil::T(kDefaultNameKey));
+    for (const char* language : Defines::Languages) {
+      const auto texts = UResources::Load<TextAsset>(fmt::format("{}/ScriptText", language));
+      const std::optional<JObject> table = texts ? JObject::Parse(texts->Text) : std::nullopt;
+      if (table && (*table)[kDefaultNameKey].IsString()) defaultNames.push_back((*table)[kDefaultNameKey].AsString());
+    }
+  }
+  return std::ranges::find(defaultNames, name) != defaultNames.end();
+}
+
 void PlayerModule::SetName(const std::string& name) { WriteSaved(kNameKey, name); }
 
 // A saved number with no picture, as a damaged save may hold, shows the first one.
@@ -150,9 +177,11 @@ void PlayerModule::ShowVideo(std::function<void(bool)> onDone) {
 int64_t PlayerModule::OfflineTime() const { return ReadSaved<int64_t>(kOfflineKey, 0); }
 void PlayerModule::SetOfflineTime(int64_t stamp) { WriteSaved(kOfflineKey, stamp); }
 
+void PlayerModule::MarkRun() const { WriteSaved(kLastRunKey, SUtility::Stamp_NowDateTime()); }
+
 int64_t PlayerModule::GetOfflineTime() const {
-  const int64_t since = OfflineTime();
-  if (since <= 0) return 0;
+  if (OfflineTime() <= 0) return 0;
+  const int64_t since = std::max(OfflineTime(), lastRunEnded);
   return std::clamp<int64_t>(SUtility::Stamp_NowDateTime() - since, 0, OFFLINE_LIMIT_TIME * kSecondsPerMinute);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/localisation/localized_util.h"
 #include "framework/resources/u_resources.h"
+#include "framework/util/outside_text.h"
 
 namespace UI {
 namespace {
@@ -87,7 +88,7 @@ void ModMenu::OnPassUpdate() {
 void ModMenu::OnFindMainUpdate(const std::string& /*info*/) { UpdateManager::Ins()->GoToMainUpdate(); }
 
 void ModMenu::OnFindPatchUpdate(const std::string& info, float size) {
-  Log::Info("Find patch: {}, {}", info, size);
+  Log::Info("Find patch: {}, {}", OutsideText(info), size);
   hasPatch = true;
   UpdateManager::Ins()->GotoPatchUpdate();
 }

@@ -14,6 +14,9 @@ struct Tracked::Table {
   static Slot empty;
   std::vector<Slot> entries{Slot{}};
   std::vector<uint32_t> vacant;
+  // By slot, the count of births when its present object was made.
+  std::vector<uint64_t> bornAfter{0};
+  uint64_t births = 0;
 
   static Table& Get() {
     static Table table;
@@ -29,17 +32,30 @@ Tracked::Tracked() {
   if (table.vacant.empty()) {
     slot = static_cast<uint32_t>(table.entries.size());
     table.entries.emplace_back();
+    table.bornAfter.emplace_back();
     slots = table.entries.data();
   } else {
     slot = table.vacant.back();
     table.vacant.pop_back();
   }
   slots[slot].target = this;
+  table.bornAfter[slot] = table.births++;
 }
 
 Tracked::~Tracked() {
   slots[slot] = {nullptr, slots[slot].generation + 1};
   Table::Get().vacant.push_back(slot);
+}
+
+uint64_t Tracked::Births() { return Table::Get().births; }
+
+std::vector<const Tracked*> Tracked::AliveSince(uint64_t births) {
+  const Table& table = Table::Get();
+  std::vector<const Tracked*> alive;
+  for (size_t slot = 1; slot < table.entries.size(); ++slot) {
+    if (table.entries[slot].target && table.bornAfter[slot] >= births) alive.push_back(table.entries[slot].target);
+  }
+  return alive;
 }
 
 std::string Tracked::TypeName() const { return NameOfType(typeid(*this)); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -23,6 +24,10 @@ class Tracked {
 
   // The class's name without its namespace, for messages.
   std::string TypeName() const;
+
+  // How many have been made so far in this process; with AliveSince, what was made after a moment and lives on.
+  static uint64_t Births();
+  static std::vector<const Tracked*> AliveSince(uint64_t births);
 
  private:
   template <class>

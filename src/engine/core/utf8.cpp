@@ -37,4 +37,9 @@ size_t Length(std::string_view text) {
 
 char32_t ToLower(char32_t character) { return utf8proc_tolower(character); }
 
+bool IsMark(char32_t character) {
+  const auto category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
+  return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC || category == UTF8PROC_CATEGORY_ME;
+}
+
 }  // namespace Engine::Utf8

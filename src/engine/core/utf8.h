@@ -16,5 +16,7 @@ std::string Encode(std::u32string_view characters);
 void Append(std::string& text, char32_t character);
 size_t Length(std::string_view text);
 char32_t ToLower(char32_t character);
+// A combining mark, which is drawn on or beside the character before it.
+bool IsMark(char32_t character);
 
 }  // namespace Engine::Utf8

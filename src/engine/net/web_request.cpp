@@ -14,7 +14,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t kMaxReplyBytes = size_t{256} << 20;
 constexpr long kMaxRedirects = 8;
 constexpr long kFirstErrorStatus = 400;
 // A connection that carries nothing for this long is dead, even for a caller without a time-out.
@@ -24,13 +23,6 @@ constexpr long kStallSeconds = 120;
 struct Session {
   std::shared_ptr<CURLM> Multi;
 };
-
-size_t Receive(char* bytes, size_t, size_t count, void* target) {
-  auto& text = *static_cast<std::string*>(target);
-  if (text.size() + count > kMaxReplyBytes) return 0;
-  text.append(bytes, count);
-  return count;
-}
 
 }  // namespace
 
@@ -48,7 +40,19 @@ struct WebRequest::Transfer {
     curl_slist_free_all(Headers);
   }
 
+  // Returning less than was given ends the transfer.
+  static size_t Receive(char* bytes, size_t, size_t count, void* target) {
+    auto& transfer = *static_cast<Transfer*>(target);
+    if (transfer.Text->size() + count > transfer.Limit) {
+      transfer.IsTooLarge = true;
+      return 0;
+    }
+    transfer.Text->append(bytes, count);
+    return count;
+  }
+
   std::string ErrorText(CURLcode result) const {
+    if (IsTooLarge || result == CURLE_FILESIZE_EXCEEDED) return fmt::format("{}: over {} bytes", kTooLarge, Limit);
     if (result != CURLE_OK) return curl_easy_strerror(result);
     long status = 0;
     curl_easy_getinfo(Easy, CURLINFO_RESPONSE_CODE, &status);
@@ -58,6 +62,9 @@ struct WebRequest::Transfer {
   std::shared_ptr<CURLM> Multi;
   CURL* Easy;
   curl_slist* Headers = nullptr;
+  std::string* Text = nullptr;
+  size_t Limit = 0;
+  bool IsTooLarge = false;
 };
 
 std::string PercentEncode(std::string_view text) {
@@ -78,15 +85,17 @@ std::string EncodeFields(const WebFields& fields) {
 WebRequest::WebRequest() = default;
 WebRequest::~WebRequest() = default;
 
-std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) { return Start(url, nullptr, {}); }
-
-std::shared_ptr<WebRequest> WebRequest::PostForm(const std::string& url, const WebFields& form) {
-  return Post(url, EncodeFields(form), {{"Content-Type", "application/x-www-form-urlencoded"}});
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, size_t limit) {
+  return Start(url, nullptr, {}, limit);
 }
 
-std::shared_ptr<WebRequest> WebRequest::Post(const std::string& url, const std::string& body,
-                                             const WebFields& headers) {
-  return Start(url, &body, headers);
+std::shared_ptr<WebRequest> WebRequest::PostForm(const std::string& url, const WebFields& form, size_t limit) {
+  return Post(url, EncodeFields(form), {{"Content-Type", "application/x-www-form-urlencoded"}}, limit);
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(const std::string& url, const std::string& body, const WebFields& headers,
+                                             size_t limit) {
+  return Start(url, &body, headers, limit);
 }
 
 std::shared_ptr<WebRequest> WebRequest::Answered(std::string bytes) {
@@ -101,14 +110,16 @@ std::shared_ptr<WebRequest> WebRequest::Failed(std::string error) {
   return request;
 }
 
-std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url, const std::string* body,
-                                              const WebFields& headers) {
+std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url, const std::string* body, const WebFields& headers,
+                                              size_t limit) {
   // An address built on a service that is not set starts with its path, and ends here.
   if (!IsWebAddress(url)) return Failed("Not an http or https address");
 
   auto request = std::make_shared<WebRequest>();
   request->transfer = std::make_unique<Transfer>();
   Transfer& transfer = *request->transfer;
+  transfer.Text = &request->text;
+  transfer.Limit = limit;
   for (const auto& [name, value] : headers) {
     transfer.Headers = curl_slist_append(transfer.Headers, fmt::format("{}: {}", name, value).c_str());
   }
@@ -120,8 +131,10 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url, const std:
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("http:") ? "http,https" : "https");
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->text);
+  // A stated length past the limit fails before the body; an unstated one when the body reaches it.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Transfer::Receive);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
   if (url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy, CURLOPT_PROXY, "");  // no proxy could reach it
   if (body) {

@@ -2,6 +2,7 @@
 // certificates. Dropping the last reference abandons it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,15 +14,25 @@ namespace Engine {
 // Names and values in order: a form's fields, a query, or headers.
 using WebFields = std::vector<std::pair<std::string, std::string>>;
 
+// The largest reply of each kind, in bytes. A larger one fails with kTooLarge, and the rest of it is not read.
+struct ReplyLimit {
+  static constexpr size_t Json = size_t{4} << 20;        // every answer of the web services
+  static constexpr size_t Picture = size_t{8} << 20;     // an advert's picture
+  static constexpr size_t Download = size_t{256} << 20;  // a patch file
+};
+constexpr std::string_view kTooLarge = "Too large";
+
 // "a=1&b=x%20y"
 std::string EncodeFields(const WebFields& fields);
 std::string PercentEncode(std::string_view text);
 
 class WebRequest {
  public:
-  static std::shared_ptr<WebRequest> Get(const std::string& url);
-  static std::shared_ptr<WebRequest> PostForm(const std::string& url, const WebFields& form);
-  static std::shared_ptr<WebRequest> Post(const std::string& url, const std::string& body, const WebFields& headers);
+  // `limit` is one of ReplyLimit's.
+  static std::shared_ptr<WebRequest> Get(const std::string& url, size_t limit);
+  static std::shared_ptr<WebRequest> PostForm(const std::string& url, const WebFields& form, size_t limit);
+  static std::shared_ptr<WebRequest> Post(const std::string& url, const std::string& body, const WebFields& headers,
+                                          size_t limit);
   // For answers that need no network.
   static std::shared_ptr<WebRequest> Answered(std::string bytes);
   static std::shared_ptr<WebRequest> Failed(std::string error);
@@ -30,7 +41,7 @@ class WebRequest {
   ~WebRequest();
 
   bool IsDone() const { return !transfer; }
-  // Empty unless the request failed: no connection, a reply cut short, or a status of 400 and above.
+  // Empty unless the request failed: no connection, a reply cut short or too large, or a status of 400 and above.
   const std::string& Error() const { return error; }
   // The bytes of the reply.
   const std::string& Text() const { return text; }
@@ -46,7 +57,8 @@ class WebRequest {
  private:
   struct Transfer;
 
-  static std::shared_ptr<WebRequest> Start(const std::string& url, const std::string* body, const WebFields& headers);
+  static std::shared_ptr<WebRequest> Start(const std::string& url, const std::string* body, const WebFields& headers,
+                                           size_t limit);
 
   std::unique_ptr<Transfer> transfer;
   std::string error;

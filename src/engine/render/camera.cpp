@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/assets/binder.h"
+#include "engine/core/per_run.h"
 #include "engine/render/roster.h"
 #include "engine/render/sprite.h"
 #include "engine/runtime.h"
@@ -25,6 +26,21 @@ float Camera::PixelsPerCanvasUnit() {
   const Vec2 scale = Runtime::Get().ScreenSize() / kReferenceCanvas;
   return std::min(scale.x, scale.y);
 }
+
+namespace {
+
+struct FittedArea {
+  Rect Pixels;
+};
+
+}  // namespace
+
+Rect Camera::GameArea() {
+  const Rect& fitted = PerRun<FittedArea>().Pixels;
+  return fitted.size.x > 0 && fitted.size.y > 0 ? fitted : Rect{Vec2{0}, Runtime::Get().ScreenSize()};
+}
+
+void Camera::SetGameArea(const Rect& pixels) { PerRun<FittedArea>().Pixels = pixels; }
 
 Affine Camera::WorldToScreen() const {
   const float scale = PixelsPerCanvasUnit() * kCanvasUnitsPerWorldUnit;

@@ -26,6 +26,10 @@ class Camera : public Component {
   static Camera* Showing(Layer layer);
 
   static float PixelsPerCanvasUnit();
+  // The part of the screen that the game fills, in pixels; what lies beyond it is behind bars. The whole screen until
+  // something fits the game to it.
+  static Rect GameArea();
+  static void SetGameArea(const Rect& pixels);
 
   glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
   glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;

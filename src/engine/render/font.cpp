@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <freetype/freetype.h>
+#include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
@@ -10,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <span>
 #include <stdexcept>
 
 #include "engine/runtime.h"
@@ -20,12 +22,24 @@ namespace {
 struct FaceFile {
   const char* Name;
   float Embolden;  // In ems.
+  bool IsShaped;
 };
 
-// The fallback is a regular weight, and is thickened to stand beside the bold main font.
-constexpr std::array<FaceFile, 2> kFaces{{{"main.ttf", 0}, {"fallback.ttc", 0.022f}}};
+// The fallback is a regular weight, and is thickened to stand beside the bold main font. The faces after it are bold
+// already, and are asked only for what the first two lack.
+constexpr std::array<FaceFile, 7> kFaces{{
+    {"main.ttf", 0, false},
+    {"fallback.ttc", 0.022f, false},
+    {"arabic.ttf", 0, true},
+    {"hebrew.ttf", 0, true},
+    {"devanagari.ttf", 0, true},
+    {"thai.ttf", 0, true},
+    {"emoji.ttf", 0, true},
+}};
 constexpr int kMainFace = 0;
 constexpr int kFallbackFace = 1;
+constexpr int kFirstScriptFace = 2;
+constexpr int kEmojiFace = 6;
 constexpr size_t kMostFaces = 16;  // What the glyph atlas can tell apart.
 constexpr char32_t kBox = U'□';
 
@@ -62,12 +76,55 @@ GlyphImage Render(FT_GlyphSlot slot, FT_Stroker stroker) {
   return image;
 }
 
+// A colour glyph, whose pictures come in a few fixed sizes, brought to `size` pixels to the em. Each pixel is the
+// average of the picture's pixels whose centres it holds, or the nearest one when it is enlarged.
+GlyphImage Scaled(FT_Face face, unsigned index, float size) {
+  if (FT_Select_Size(face, 0) || FT_Load_Glyph(face, index, FT_LOAD_COLOR)) return {};
+  const FT_Bitmap& source = face->glyph->bitmap;
+  if (source.pixel_mode != FT_PIXEL_MODE_BGRA || source.width == 0 || source.rows == 0) return {};
+  const float scale = size / static_cast<float>(face->size->metrics.y_ppem);
+  const int sourceWidth = static_cast<int>(source.width), sourceHeight = static_cast<int>(source.rows);
+  GlyphImage image{static_cast<int>(std::lround(face->glyph->bitmap_left * scale)),
+                   static_cast<int>(std::lround(face->glyph->bitmap_top * scale)),
+                   std::max(1, static_cast<int>(std::lround(sourceWidth * scale))),
+                   std::max(1, static_cast<int>(std::lround(sourceHeight * scale)))};
+  image.Coverage.resize(static_cast<std::size_t>(image.Width) * image.Height);
+  image.Colour.resize(image.Coverage.size() * 3);
+  const auto spanOf = [scale](int pixel, int most) {
+    const int first = std::min(most - 1, static_cast<int>(std::ceil(pixel / scale - 0.5f)));
+    const int end = std::max(first + 1, std::min(most, static_cast<int>(std::ceil((pixel + 1) / scale - 0.5f))));
+    return std::pair(std::max(0, first), end);
+  };
+  for (int y = 0; y < image.Height; ++y) {
+    const auto [top, bottom] = spanOf(y, sourceHeight);
+    for (int x = 0; x < image.Width; ++x) {
+      const auto [left, right] = spanOf(x, sourceWidth);
+      // Premultiplied, as FreeType gives them, so that clear pixels add no colour.
+      std::array<unsigned, 4> sum{};
+      for (int row = top; row < bottom; ++row) {
+        const std::uint8_t* pixel = source.buffer + row * source.pitch + left * 4;
+        for (int column = left; column < right; ++column, pixel += 4) {
+          for (int channel = 0; channel < 4; ++channel) sum[channel] += pixel[channel];
+        }
+      }
+      const auto count = static_cast<unsigned>((bottom - top) * (right - left));
+      const std::size_t at = static_cast<std::size_t>(y) * image.Width + x;
+      image.Coverage[at] = static_cast<std::uint8_t>(sum[3] / count);
+      for (int channel = 0; channel < 3 && sum[3] > 0; ++channel) {
+        image.Colour[at * 3 + channel] = static_cast<std::uint8_t>(std::min(255u, sum[2 - channel] * 255 / sum[3]));
+      }
+    }
+  }
+  return image;
+}
+
 }  // namespace
 
 struct Font::Library {
   FT_Library FreeType = nullptr;
   FT_Stroker Stroker = nullptr;
   std::vector<FT_Face> Faces = std::vector<FT_Face>(kFaces.size());
+  std::vector<std::filesystem::path> Files = std::vector<std::filesystem::path>(kFaces.size());
   std::deque<ResourceData> AddedFiles;  // FreeType goes on reading them.
 
   ~Library() {
@@ -81,7 +138,7 @@ Font::Font() : library(std::make_unique<Library>()) {
     throw std::runtime_error("cannot start FreeType");
   }
   for (std::size_t i = 0; i < kFaces.size(); ++i) {
-    const auto file = Runtime::Get().Options().ContentDir / "fonts" / kFaces[i].Name;
+    const auto& file = library->Files[i] = Runtime::Get().Options().ContentDir / "fonts" / kFaces[i].Name;
     if (FT_New_Face(library->FreeType, file.c_str(), 0, &library->Faces[i])) {
       throw std::runtime_error(fmt::format("cannot read the font {}", file.string()));
     }
@@ -119,22 +176,53 @@ int Font::AddFace(ResourceData data) {
   return static_cast<int>(kFaces.size() + place);
 }
 
-const Glyph& Font::GlyphOf(char32_t code, int preferredFace) {
-  const std::uint64_t key = static_cast<std::uint64_t>(preferredFace) << 32 | code;
+bool Font::Has(int face, char32_t code) { return FT_Get_Char_Index(library->Faces[face], code) != 0; }
+
+bool Font::IsShaped(int face) const { return face < std::ssize(kFaces) && kFaces[face].IsShaped; }
+
+const std::filesystem::path& Font::FileOf(int face) const { return library->Files[face]; }
+
+const Glyph& Font::GlyphOf(char32_t code, int preferredFace, bool asEmoji) {
+  const std::uint64_t key =
+      static_cast<std::uint64_t>(asEmoji) << 63 | static_cast<std::uint64_t>(preferredFace) << 32 | code;
   if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
-  for (const int i : {preferredFace, kMainFace, kFallbackFace}) {
+  std::array<int, kFaces.size() + 2> order{};
+  std::size_t count = 0;
+  if (asEmoji) order[count++] = kEmojiFace;
+  for (const int face : {preferredFace, kMainFace, kFallbackFace}) order[count++] = face;
+  for (int face = kFirstScriptFace; face <= kEmojiFace; ++face) order[count++] = face;
+  for (const int i : std::span(order).first(count)) {
     const FT_Face face = library->Faces[i];
     const unsigned index = FT_Get_Char_Index(face, code);
-    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE)) continue;
-    return glyphs[key] = {i, index, static_cast<float>(face->glyph->advance.x) / face->units_per_EM};
+    if (index == 0) continue;
+    const Glyph& glyph = GlyphAt(i, index);
+    if (glyph.Advance == 0 && glyph.Index == 0) continue;
+    return glyphs[key] = glyph;
   }
   Glyph box = code == kBox ? Glyph{.Advance = 1} : GlyphOf(kBox);
   box.IsMissing = true;
   return glyphs[key] = box;
 }
 
+const Glyph& Font::GlyphAt(int faceNumber, unsigned index) {
+  const std::uint64_t key = static_cast<std::uint64_t>(faceNumber) << 32 | index;
+  if (const auto known = shapedGlyphs.find(key); known != shapedGlyphs.end()) return known->second;
+  const FT_Face face = library->Faces[faceNumber];
+  // Read from the metrics alone: the emoji face has no outlines to load, and only pictures of a fixed size, which
+  // FreeType measures in pixels of that size.
+  FT_Fixed advance = 0;
+  const bool isScalable = face->units_per_EM > 0;
+  if ((!isScalable && FT_Select_Size(face, 0)) ||
+      FT_Get_Advance(face, index, isScalable ? FT_LOAD_NO_SCALE : FT_LOAD_COLOR, &advance)) {
+    return shapedGlyphs[key] = {};
+  }
+  const float em = isScalable ? face->units_per_EM : 65536.0f * face->size->metrics.y_ppem;
+  return shapedGlyphs[key] = {faceNumber, index, static_cast<float>(advance) / em, false, FT_HAS_COLOR(face) != 0};
+}
+
 GlyphImage Font::Rasterise(const Glyph& glyph, float size, float outline, float shift) {
   const FT_Face face = library->Faces[glyph.Face];
+  if (glyph.IsColour) return outline > 0 ? GlyphImage{} : Scaled(face, glyph.Index, size);
   // Unhinted, so that a text is equally wide at every window size.
   if (FT_Set_Char_Size(face, 0, ToFixed(size), 0, 0) ||
       FT_Load_Glyph(face, glyph.Index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {

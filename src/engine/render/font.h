@@ -1,7 +1,9 @@
-// The game's typeface: the main font, a fallback for what that lacks, and a box for what both lack.
+// The game's typeface: the main font, a fallback for what that lacks, faces for the other scripts a player may type
+// and for emoji, and a box for what all of them lack.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -23,16 +25,20 @@ struct Glyph {
   unsigned Index = 0;
   float Advance = 0;  // In ems.
   bool IsMissing = false;
+  bool IsColour = false;  // It brings its own colours, which the text's colour does not tint.
 };
 
 // How much of each pixel a glyph covers, from the top left. `Left` and `Top` lead from the pen to that corner.
 struct GlyphImage {
   int Left = 0, Top = 0, Width = 0, Height = 0;
   std::vector<std::uint8_t> Coverage;
+  std::vector<std::uint8_t> Colour;  // Red, green and blue of each pixel, for a glyph in colour.
 };
 
 class Font {
  public:
+  static constexpr char32_t kNoCharacter = 0x10FFFF;  // Which Unicode keeps out of every font.
+
   // Opens the fonts of the content folder, and throws when it cannot.
   Font();
   ~Font();
@@ -43,8 +49,19 @@ class Font {
   // Opens a further font, once for each path, and returns its face. Throws when it cannot.
   int AddFace(ResourceData data);
 
-  // From that face if it has the character, else from the game's own.
-  const Glyph& GlyphOf(char32_t code, int preferredFace = 0);
+  // From that face if it has the character, else from the game's own. `asEmoji` prefers the colour picture of a
+  // character that also has a plain one, as a following variation selector asks.
+  const Glyph& GlyphOf(char32_t code, int preferredFace = 0, bool asEmoji = false);
+  // Whether the face has the character.
+  bool Has(int face, char32_t code);
+  // A glyph that shaping chose by its index.
+  const Glyph& GlyphAt(int face, unsigned index);
+  // The box drawn for what no face has.
+  const Glyph& Missing() { return GlyphOf(kNoCharacter); }
+
+  // The faces whose letters join, reorder or combine, and so go through the shaper, and their files.
+  bool IsShaped(int face) const;
+  const std::filesystem::path& FileOf(int face) const;
 
   // All in pixels: `size` is the em, the shape is grown by `outline` on every side and moved right by `shift`.
   GlyphImage Rasterise(const Glyph& glyph, float size, float outline, float shift);
@@ -53,7 +70,8 @@ class Font {
   struct Library;
 
   std::unique_ptr<Library> library;
-  std::unordered_map<std::uint64_t, Glyph> glyphs;  // By preferred face and character.
+  std::unordered_map<std::uint64_t, Glyph> glyphs;        // By preferred face and character.
+  std::unordered_map<std::uint64_t, Glyph> shapedGlyphs;  // By face and index.
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/render/glyph_atlas.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/render/font.h"
@@ -11,6 +12,7 @@ constexpr int kSide = 2048;
 constexpr int kFirstHeight = 256;  // A few labels need only a few rows.
 constexpr int kMargin = 1;         // Clear pixels around each glyph, for smooth edges when it is scaled.
 constexpr int kShelfStep = 8;      // Glyphs of nearly one height share a shelf.
+constexpr std::array<std::uint8_t, 3> kWhite{255, 255, 255};  // Tinted by the text's colour.
 
 std::uint64_t Steps(float pixels) {
   return static_cast<std::uint64_t>(std::lround(pixels * GlyphAtlas::kStepsPerPixel));
@@ -45,12 +47,17 @@ const GlyphAtlas::Entry& GlyphAtlas::EntryOf(const Glyph& glyph, float size, flo
   }
 
   Bitmap& bitmap = page.Page().Edit({spot->y, spot->y + height});
+  const bool hasColour = !image.Colour.empty();
   for (int y = -kMargin; y < image.Height + kMargin; ++y) {
     std::uint8_t* pixel = &bitmap.Pixels[bitmap.Offset(spot->x, spot->y + kMargin + y)];
     for (int x = -kMargin; x < image.Width + kMargin; ++x, pixel += Bitmap::kChannels) {
       const bool isInside = x >= 0 && x < image.Width && y >= 0 && y < image.Height;
-      pixel[0] = pixel[1] = pixel[2] = 255;
-      pixel[3] = isInside ? image.Coverage[y * image.Width + x] : 0;
+      const std::size_t at = isInside ? static_cast<std::size_t>(y) * image.Width + x : 0;
+      const std::uint8_t* colour = isInside && hasColour ? &image.Colour[at * 3] : kWhite.data();
+      pixel[0] = colour[0];
+      pixel[1] = colour[1];
+      pixel[2] = colour[2];
+      pixel[3] = isInside ? image.Coverage[at] : 0;
     }
   }
   const glm::vec2 extent(width, height);

@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -49,31 +50,55 @@ class TextLayout {
   // Where a caret behind the last character stands when the text is drawn in `box`: a rectangle of no width.
   Rect EndCaret(const Rect& box) const;
 
+  // The glyphs of a line from left to right, as they are drawn.
+  struct DrawnGlyph {
+    const Glyph* Shape;
+    char32_t Code;  // The first character that the glyph shows.
+  };
+  std::size_t LineCount() const { return lines.size(); }
+  std::vector<DrawnGlyph> LineGlyphs(std::size_t line) const;
+
   // Draws the text aligned in `box`, in the list's current space.
   void Draw(DrawList& list, const Rect& box, const TextPaint& paint) const;
 
  private:
+  // One glyph to draw, in reading order.
   struct Letter {
     const Glyph* Shape;
-    char32_t Code;
+    char32_t Code;       // The first character of the cluster that the glyph shows.
+    float Advance;       // In ems.
+    glm::vec2 Offset;    // In ems, from the pen.
+    std::uint8_t Level;  // Of direction: odd levels run from right to left.
+    bool StartsCluster;  // A line may break only before the first glyph of a cluster.
   };
   // Letters [First, End), without the spaces at which the line was broken. The width is in ems.
   struct Line {
     std::size_t First, End;
     float Width;
+    bool IsWrapped = false;  // The next line goes on with the same paragraph.
   };
 
+  void Shape(std::string_view text);
+  void ReportMissing(char32_t code, std::string_view text) const;
   void BreakLines(float roomWidth);
+  // Pulls letters down onto a line that would hold one character alone; `isOrphaned` tells when it could not.
+  void AvoidOrphans(float roomWidth);
   void Arrange(float newFontSize, glm::vec2 room);
+  // Where the letters of each line stand from left to right, when some run the other way.
+  void Order();
   // The left end of a line's baseline.
   glm::vec2 Origin(std::size_t line, const Rect& box) const;
+  std::size_t Drawn(std::size_t place) const { return order.empty() ? place : order[place]; }
 
   TextStyle style;
   std::vector<Letter> letters;
   std::vector<Line> lines;
+  std::vector<std::size_t> order;  // Letters by place in their line, as drawn; empty when all run left to right.
   glm::vec2 size{};
   float fontSize = 0;
   bool fits = true;
+  bool isOrphaned = false;
+  bool isRightToLeft = false;  // The paragraph of the last line.
 };
 
 }  // namespace Engine

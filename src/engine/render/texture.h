@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -31,6 +32,8 @@ struct Bitmap {
   // These read PNG and JPEG, and give nothing for anything else.
   static std::optional<Bitmap> Load(const std::string& file);
   static std::optional<Bitmap> Decode(std::string_view bytes);
+  // Width and height as a PNG or JPEG header states them, read without decoding the picture.
+  static std::optional<std::pair<int, int>> MeasureHeader(std::string_view bytes);
   // Throws when the file cannot be written.
   void SavePng(const std::string& file) const;
 };

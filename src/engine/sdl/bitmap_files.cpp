@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -56,7 +58,51 @@ std::optional<Bitmap> ReadJpeg(Owned<SDL_RWops, SDL_RWclose> stream) {
   return bitmap;
 }
 
+// The frame that states a JPEG's size: any start of frame but the three markers that share its range.
+bool IsStartOfFrame(std::uint8_t marker) {
+  constexpr std::uint8_t kFirst = 0xc0, kLast = 0xcf, kHuffman = 0xc4, kExtension = 0xc8, kArithmetic = 0xcc;
+  return marker >= kFirst && marker <= kLast && marker != kHuffman && marker != kExtension && marker != kArithmetic;
+}
+
+// Walks the segments up to the first frame; the scan data after it is never reached.
+std::optional<std::pair<int, int>> MeasureJpeg(std::string_view bytes) {
+  const auto byte = [&](size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+  const auto word = [&](size_t at) { return byte(at) << 8 | byte(at + 1); };
+  constexpr std::uint8_t kMark = 0xff, kStartOfImage = 0xd8, kStartOfScan = 0xda;
+  if (bytes.size() < 4 || byte(0) != kMark || byte(1) != kStartOfImage) return std::nullopt;
+  for (size_t at = 2; at + 4 <= bytes.size();) {
+    if (byte(at) != kMark) return std::nullopt;
+    const std::uint8_t marker = byte(at + 1);
+    if (marker == kMark) {  // fill
+      ++at;
+      continue;
+    }
+    if (marker == kStartOfScan) return std::nullopt;
+    const size_t length = word(at + 2);
+    constexpr size_t kHeightAt = 5, kWidthAt = 7;  // after the length and the sample precision
+    if (IsStartOfFrame(marker)) {
+      if (at + kWidthAt + 2 > bytes.size()) return std::nullopt;
+      return std::pair(word(at + kWidthAt), word(at + kHeightAt));
+    }
+    if (length < 2) return std::nullopt;
+    at += 2 + length;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::pair<int, int>> Bitmap::MeasureHeader(std::string_view bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    const std::pair size(static_cast<int>(std::min<png_uint_32>(image.width, INT32_MAX)),
+                         static_cast<int>(std::min<png_uint_32>(image.height, INT32_MAX)));
+    png_image_free(&image);
+    return size;
+  }
+  return MeasureJpeg(bytes);
+}
 
 // Pages are read on other threads, where SDL must not be asked to open the file: a missing one would leave an error
 // text behind that only SDL's own threads free.

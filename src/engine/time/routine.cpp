@@ -1,5 +1,7 @@
 #include "engine/time/routine.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -25,6 +27,7 @@ struct RoutineTask : Tracked {
   bool IsAlive() const {
     if (stopped || stack.empty()) return false;
     if (activation && (!object || object->Activation() != activation)) return false;
+    if (hasOwner && !owner) return false;
     return std::all_of(stack.begin(), stack.end(), [](const Routine& routine) {
       return !routine.frame.promise().hasSelf || routine.frame.promise().self;
     });
@@ -45,6 +48,17 @@ struct RoutineTask : Tracked {
       stack.pop_back();
       if (!stack.empty()) stack.back().frame.promise().failure = failure;
     }
+  }
+
+  std::string Name() const {
+    const Tracked* self = stack.front().frame.promise().self;
+    const Tracked* by = starter;
+    if (self) return self->TypeName();
+    if (by) return by->TypeName();
+    const std::string_view file = where.file_name();
+    const size_t src = file.rfind("src/");
+    return fmt::format("free routine of {}:{}", src == std::string_view::npos ? file : file.substr(src + 4),
+                       where.line());
   }
 
   bool IsDueAfterUpdate() {
@@ -74,6 +88,10 @@ struct RoutineTask : Tracked {
   Handle<const Tracked> starter;
   Handle<const SceneObject> object;
   uint32_t activation = 0;  // 0 for a free routine.
+  std::source_location where;
+  // A delayed call ends with its owner.
+  Handle<const Tracked> owner;
+  bool hasOwner = false;
 };
 
 namespace {
@@ -92,6 +110,17 @@ void ResumeWhere(IsDue isDue) {
     RoutineTask& task = *tasks[i];
     if (task.waiting && isDue(task)) task.Resume();
   }
+}
+
+RunningRoutine StartFree(Routine routine, std::source_location where, const Tracked* owner) {
+  RoutineTask& task = AddTask(std::move(routine));
+  task.where = where;
+  if (owner) {
+    task.owner = owner;
+    task.hasOwner = true;
+  }
+  task.Resume();
+  return RunningRoutine(task);
 }
 
 Routine Delayed(float gameSeconds, std::function<void()> action) {
@@ -124,14 +153,13 @@ void RunningRoutine::Stop() {
   if (task) task->stopped = true;
 }
 
-RunningRoutine StartFreeRoutine(Routine routine) {
-  RoutineTask& task = AddTask(std::move(routine));
-  task.Resume();
-  return RunningRoutine(task);
+RunningRoutine StartFreeRoutine(Routine routine, std::source_location where) {
+  return StartFree(std::move(routine), where, nullptr);
 }
 
-RunningRoutine CallAfter(const Tracked& owner, float gameSeconds, std::function<void()> action) {
-  return StartFreeRoutine(Delayed(gameSeconds, Guarded(owner, std::move(action))));
+RunningRoutine CallAfter(const Tracked& owner, float gameSeconds, std::function<void()> action,
+                         std::source_location where) {
+  return StartFree(Delayed(gameSeconds, Guarded(owner, std::move(action))), where, &owner);
 }
 
 namespace Routines {
@@ -165,6 +193,15 @@ void Sweep() {
 void StopAll() { PerRun<Tasks>().clear(); }
 
 int Count() { return static_cast<int>(PerRun<Tasks>().size()); }
+
+std::vector<std::string> Going() {
+  std::vector<std::string> names;
+  for (const auto& task : PerRun<Tasks>()) {
+    if (!task->IsAlive()) continue;
+    names.push_back(task->Name());
+  }
+  return names;
+}
 
 }  // namespace Routines
 }  // namespace Engine

@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <utility>
 
 #include "engine/core/handle.h"
@@ -107,10 +108,12 @@ class RunningRoutine {
 };
 
 // Runs a routine to its end, whatever is deactivated meanwhile.
-RunningRoutine StartFreeRoutine(Routine routine);
+// `where` names it, should it outlive the run.
+RunningRoutine StartFreeRoutine(Routine routine, std::source_location where = std::source_location::current());
 
 // Calls `action` after a wait in game time, unless `owner` is gone by then.
-RunningRoutine CallAfter(const Tracked& owner, float gameSeconds, std::function<void()> action);
+RunningRoutine CallAfter(const Tracked& owner, float gameSeconds, std::function<void()> action,
+                         std::source_location where = std::source_location::current());
 
 // The scheduler, for the runtime and for Component.
 namespace Routines {
@@ -126,6 +129,8 @@ void ResumeAtEndOfFrame();
 void Sweep();
 void StopAll();
 int Count();
+// The routines that are still going, each named by the class that started it or runs it, else "free routine".
+std::vector<std::string> Going();
 
 }  // namespace Routines
 }  // namespace Engine

@@ -233,6 +233,14 @@ int Count() {
       std::count_if(running.begin(), running.end(), [](auto& state) { return Tween(state.get()).IsRunning(); }));
 }
 
+std::vector<std::string> RunningTargets() {
+  std::vector<std::string> names;
+  for (const auto& state : PerRun<Running>()) {
+    if (Tween(state.get()).IsRunning()) names.push_back(state->target->TypeName());
+  }
+  return names;
+}
+
 void Advance() {
   Running& running = PerRun<Running>();
   // A tween made by a callback waits for the next frame.

@@ -106,6 +106,8 @@ void Kill(const Tracked& target);
 void Clear();
 // A sequence counts as one.
 int Count();
+// The class of each running tween's target.
+std::vector<std::string> RunningTargets();
 
 // For the runtime.
 void Advance();

@@ -7,6 +7,7 @@
 #include "framework/game_centre/service_addresses.h"
 #include "framework/game_centre/session_reporter.h"
 #include "framework/update/http_manager.h"
+#include "framework/util/outside_text.h"
 
 namespace VorqPlugin {
 namespace {
@@ -34,7 +35,7 @@ ApiReply ReadReply(const std::string& error, const WebRequest& request) {
   if (!error.empty()) return {.NetError = error};
   const std::optional<JObject> envelope = JObject::OptParse(request.Text(), std::nullopt);
   if (!envelope) return {.ApiError = "Response format error!"};
-  if (const auto refusal = (*envelope)["E"].GetString()) return {.ApiError = refusal};
+  if (const auto refusal = (*envelope)["E"].GetString()) return {.ApiError = OutsideText(*refusal)};
   return {.Payload = (*envelope)["P"]};
 }
 
@@ -62,7 +63,7 @@ void VorqGameCenter::RequestAPI(std::string_view method, const JObject& paramete
   const std::string url = Root() + "/api/" + ReplaceAll(ToLower(method), ".", "/");
   HttpManager::Watch(
       WebRequest::Post(url, RawDeflate(JObject{{"P", parameters}}.ToString()),
-                       {{"Content-Type", "application/json"}, {"Content-Encoding", "deflate"}}),
+                       {{"Content-Type", "application/json"}, {"Content-Encoding", "deflate"}}, ReplyLimit::Json),
       [cb = std::move(cb)](const std::string& error, const WebRequest& request) { cb(ReadReply(error, request)); }, {},
       HttpManager::kDefaultTimeOut);
 }

@@ -1,10 +1,38 @@
 #include "framework/game_centre/vorq_game_pay_order.h"
 
+#include <limits>
+#include <map>
+
 #include "engine/core/log.h"
 #include "framework/game_centre/vorq_game_center.h"
+#include "framework/util/outside_text.h"
 
 namespace VorqPlugin {
 namespace {
+
+// No real payment comes near these: the game buys one unit at a time, of a few goods.
+constexpr int kMaxPayCount = 100;
+constexpr int64_t kMaxGoodsPerPayment = 1000;
+// A balance is a 32-bit number.
+constexpr double kMaxGoodsAmount = std::numeric_limits<int>::max();
+
+// Why the goods of a payment are not to be credited, or nothing when they are.
+std::optional<std::string> Refusal(const JArray& payload, int count) {
+  if (count > kMaxPayCount) return fmt::format("its count {} is above {}", count, kMaxPayCount);
+  if (payload.Count() * int64_t{count} > kMaxGoodsPerPayment) {
+    return fmt::format("{} goods {} times are more than {}", payload.Count(), count, kMaxGoodsPerPayment);
+  }
+  std::map<std::string, double> totals;  // by the goods' type
+  for (const JToken& goods : payload) {
+    const double amount = goods.OptArray().Count() >= 2 ? goods[1].OptDouble() : 0;
+    if (amount <= 0) continue;
+    double& total = totals[goods[0].ToString()];
+    total += amount * count;
+    if (total > kMaxGoodsAmount)
+      return fmt::format("its goods of type {} would overflow a balance", goods[0].ToString());
+  }
+  return std::nullopt;
+}
 
 JObject Identity() {
   const VorqGameConfig& app = VorqGameCenter::RequireAppConfig();
@@ -51,10 +79,16 @@ void VorqGamePayOrder::GetPayResult(std::function<void(const std::optional<JArra
     if (!reply.Payload.IsArray()) return cb(std::nullopt);
     JArray goods;
     for (const JToken& payment : reply.Payload.AsArray()) {
-      // The service reports a payment only once, so a malformed one must not take the others with it.
+      // The service reports a payment only once, so a malformed one must not take the others with it. Nor may one
+      // beyond reason: it is refused whole, and the others are credited.
       Log::Contain("Order.GetPayResult", [&] {
         const JArray payload = payment.AsObject()["payload"].AsArray();
-        for (int left = payment["count"].AsInt(); left > 0; --left) goods.AddRange(payload);
+        const int count = payment["count"].AsInt();
+        if (const std::optional<std::string> refusal = Refusal(payload, count)) {
+          return Log::Error("Order.GetPayResult: refused the payment {}, since {}", OutsideText(payment.ToString()),
+                            *refusal);
+        }
+        for (int left = count; left > 0; --left) goods.AddRange(payload);
       });
     }
     cb(goods);

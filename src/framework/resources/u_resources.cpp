@@ -23,7 +23,11 @@ fs::path CacheFile(const fs::path& dir, const std::string& url) {
 
 std::shared_ptr<WebRequest> RequestCached(const fs::path& dir, const std::string& url) {
   const fs::path file = CacheFile(dir, url);
-  return fs::exists(file) ? RequestFile(file) : WebRequest::Get(url);
+  std::error_code error;
+  if (!fs::exists(file, error)) return WebRequest::Get(url, ReplyLimit::Picture);
+  // Left by a version that took larger pictures.
+  if (fs::file_size(file, error) > ReplyLimit::Picture) return WebRequest::Failed(std::string(kTooLarge));
+  return RequestFile(file);
 }
 
 Routine Deliver(std::shared_ptr<WebRequest> request, RequestCallback callback) {

@@ -57,7 +57,8 @@ struct UResources : TypedLoads<UResources> {
   static std::optional<std::filesystem::path> ReqFile(std::string_view name);
 
   // A cache of web files in the folder `dir`. Loading takes the cached file or else asks the web, which LoadAsset
-  // waits for; only SaveAsset fills the cache. Saving and removing log a failure and return false.
+  // waits for; only SaveAsset fills the cache. The files are pictures, of at most ReplyLimit::Picture bytes. Saving and
+  // removing log a failure and return false.
   static std::shared_ptr<WebRequest> LoadAsset(const std::filesystem::path& dir, const std::string& url);
   static void LoadAssetAsync(const std::filesystem::path& dir, const std::string& url, RequestCallback callback);
   static bool SaveAsset(const std::filesystem::path& dir, const std::string& url, const WebRequest& request);

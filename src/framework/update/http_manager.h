@@ -27,12 +27,14 @@ class HttpManager : public Component {
 
   static void Watch(std::shared_ptr<WebRequest> www, OnResponse onResponse, OnProgress onProgress, float timeOut);
 
+  // Every form goes to a service that answers in JSON.
   static void Post(const std::string& url, const WebFields& form, OnResponse onResponse, OnProgress onProgress,
                    float timeOut) {
-    Watch(WebRequest::PostForm(url, form), std::move(onResponse), std::move(onProgress), timeOut);
+    Watch(WebRequest::PostForm(url, form, ReplyLimit::Json), std::move(onResponse), std::move(onProgress), timeOut);
   }
+  // What is fetched is a file.
   static void Get(const std::string& url, OnResponse onResponse, OnProgress onProgress, float timeOut) {
-    Watch(WebRequest::Get(url), std::move(onResponse), std::move(onProgress), timeOut);
+    Watch(WebRequest::Get(url, ReplyLimit::Download), std::move(onResponse), std::move(onProgress), timeOut);
   }
   static void SimplePost(const std::string& url, const WebFields& form, OnResponse onResponse,
                          OnProgress onProgress = {}) {

@@ -8,6 +8,7 @@
 #include "framework/update/http_manager.h"
 #include "framework/util/auto_service.h"
 #include "framework/util/format.h"
+#include "framework/util/outside_text.h"
 
 namespace VorqPlugin {
 namespace fs = std::filesystem;
@@ -72,7 +73,9 @@ void UpdateManager::OnReply(const std::string& error, const WebRequest& reply) {
   if (!error.empty()) return Hearer().OnError(error);
   const std::optional<JObject> envelope = JObject::OptParse(reply.Text(), std::nullopt);
   if (!envelope) return Hearer().OnError("Response format error!");
-  if (const std::optional<std::string> refusal = (*envelope)["E"].GetString()) return Hearer().OnError(*refusal);
+  if (const std::optional<std::string> refusal = (*envelope)["E"].GetString()) {
+    return Hearer().OnError(OutsideText(*refusal));
+  }
 
   const JObject payload = (*envelope)["P"].OptObject();
   updateType = payload["Type"].OptEnum(UpdateType::NoUpdate);

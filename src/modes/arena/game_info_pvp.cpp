@@ -59,6 +59,10 @@ void GameInfoPVP::OnEnd(bool isWin) {
   Arena().GameEnd(isWin);
 }
 
+Stage GameInfoPVP::DrawnStage() const {
+  return {.Bounds = Rect::Between({-6.2f, -9.3f}, {6.2f, 0.9f}), .InRanks = true};
+}
+
 void GameInfoPVP::OnGameExit() {
   GameInfoTimed::OnGameExit();
   Arena().ClearPVPBuff();

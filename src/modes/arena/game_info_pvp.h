@@ -11,6 +11,8 @@ class GameInfoPVP : public GameInfoTimed {
 
   void Init() override;
   void OnGameExit() override;
+  // Every hero fights, so the two sides stand in ranks on the whole of the open ground.
+  Stage DrawnStage() const override;
 
  private:
   void InitHeros() override;

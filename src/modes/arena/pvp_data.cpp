@@ -19,14 +19,19 @@ PVPRankData::PVPRankData(const TableReader& row)
       Score(row["Score"].AsInt()) {}
 
 PVPRankInfo PVPRankInfo::FromData(const PVPRankData& data) {
-  return {data.RankIndex, data.Name, data.FlagIndex, data.Score};
+  return {data.RankIndex, data.Name, data.FlagIndex, data.Score, data.RankIndex};
 }
 
 PVPRankInfo PVPRankInfo::FromJson(const JObject& json) {
-  return {0, json["Name"].AsString(), json["FlagIndex"].OptInt(), json["Score"].OptInt()};
+  return {0, json["Name"].AsString(), json["FlagIndex"].OptInt(), json["Score"].OptInt(), json["Row"].OptInt()};
 }
 
-JObject PVPRankInfo::ToJson() const { return {{"Name", Name}, {"FlagIndex", FlagIndex}, {"Score", Score}}; }
+// The name is still written, in the language of the day, for a reader that knows no rows.
+JObject PVPRankInfo::ToJson() const {
+  JObject json{{"Name", Name}, {"FlagIndex", FlagIndex}, {"Score", Score}};
+  if (Row != 0) json.Add("Row", Row);
+  return json;
+}
 
 void PVPRankInfo::RandomRank() { Score = SaturatedSum(Score, Random().Range(-kDailyDrift, kDailyDrift)); }
 

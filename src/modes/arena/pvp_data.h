@@ -34,6 +34,9 @@ struct PVPRankInfo {
   std::string Name;
   int FlagIndex = 0;
   int Score = 0;
+  // The table row that the entry comes from, by its RankIndex, which names it in the current language; 0 before
+  // that was known, and negative for none.
+  int Row = 0;
 };
 
 enum class PVPBuffType { AddHP, AddAttack, AddArmor };

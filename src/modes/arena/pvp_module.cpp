@@ -1,14 +1,18 @@
 // The ranking, the score and the rewards. The rivals are in pvp_module_match.cpp.
 #include "modes/arena/pvp_module.h"
 
+#include <map>
+
 #include "battle/game_manager.h"
 #include "client/audio/audio_manager.h"
 #include "client/client.h"
+#include "client/defines.h"
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
 #include "client/util/s_utility.h"
 #include "client/util/saturate.h"
 #include "framework/json/json.h"
+#include "framework/resources/u_resources.h"
 #include "modes/arena/bands.h"
 
 namespace GameClient {
@@ -17,6 +21,7 @@ namespace {
 constexpr char kRankingKey[] = "PVPRankInfos";
 constexpr float kTenfoldOdds = 400;  // A lead of this many points is expected to win ten times as often as it loses.
 constexpr int kDoubledSpeed = 2;
+constexpr int kNoRow = -1;  // An entry of an old list whose name is in no table, which keeps that name.
 
 constexpr Band<int> kKValuesByScore[] = {{200, 40}, {1399, 32}, {1799, 31}, {2099, 30}, {2399, 29}, {kNoLimit, 28}};
 
@@ -48,9 +53,34 @@ void PVPModule::LoadRanking() {
   const bool wasRead = ReadSavedRecord<JArray>(kRankingKey, [this](const JArray& entries) {
     for (const JToken& entry : entries) PvpRankInfos.push_back(PVPRankInfo::FromJson(entry.AsObject()));
   });
-  if (wasRead && !PvpRankInfos.empty()) return;
+  if (wasRead && !PvpRankInfos.empty()) return NameRankingEntries();
   PvpRankInfos.clear();
   for (const PVPRankData& data : PvpRankDatas) PvpRankInfos.push_back(PVPRankInfo::FromData(data));
+}
+
+// The table's entries are named in the language of the moment. A list saved before entries kept their rows has only
+// names, in the language of the start that wrote it: each is found among the table's names in every language, once,
+// and the rows are saved.
+void PVPModule::NameRankingEntries() {
+  if (std::ranges::any_of(PvpRankInfos, [](const PVPRankInfo& entry) { return entry.Row == 0; })) {
+    std::map<std::string, int, std::less<>> rowsByName;
+    for (const char* language : Defines::Languages) {
+      const auto data = UResources::Load<TextAsset>(fmt::format("{}/Data", language));
+      if (!data) continue;
+      JsonLiteDB db;
+      db.Load(data->Text);
+      for (const PVPRankData& row : db.ReadAll<PVPRankData>("PVPRank")) rowsByName.emplace(row.Name, row.RankIndex);
+    }
+    for (PVPRankInfo& entry : PvpRankInfos) {
+      const auto found = rowsByName.find(entry.Name);
+      if (entry.Row == 0) entry.Row = found != rowsByName.end() ? found->second : kNoRow;
+    }
+    WriteSaved(kRankingKey, JArray(PvpRankInfos));
+  }
+  for (PVPRankInfo& entry : PvpRankInfos) {
+    const auto row = std::ranges::find(PvpRankDatas, entry.Row, &PVPRankData::RankIndex);
+    if (row != PvpRankDatas.end()) entry.Name = row->Name;
+  }
 }
 
 void PVPModule::SetMyRankInfo() {

@@ -84,6 +84,7 @@ class PVPModule : public BaseModule {
 
  private:
   void LoadRanking();
+  void NameRankingEntries();
 
   bool isPauseSpeedUp = false;
 };

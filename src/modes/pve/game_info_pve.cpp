@@ -64,6 +64,8 @@ void GameInfoPVE::OnMapEnd() {
   if (!hasExited) GameManager::Ins()->CreateGame(GameMode::Normal);
 }
 
+Stage GameInfoPVE::DrawnStage() const { return {.Bounds = Rect::Between({-5.9f, -8}, {5.9f, 1.6f}), .InRanks = true}; }
+
 void GameInfoPVE::OnGameExit() {
   hasExited = true;
   GameInfoTimed::OnGameExit();

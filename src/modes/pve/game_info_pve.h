@@ -15,6 +15,8 @@ class GameInfoPVE : public GameInfoTimed {
   // Back to the idle battle.
   void OnMapEnd() override;
   void OnGameExit() override;
+  // Every hero fights, so the two sides stand in ranks on the whole of the open ground.
+  Stage DrawnStage() const override;
 
  private:
   void InitHeros() override;

@@ -39,7 +39,7 @@ MainTaskInfo::MainTaskInfo(RowPtr<TaskData> data) : TaskInfo(std::move(data)) {
   GameModule::PassMainLevel.Register(this, &TaskInfo::CheckNotify);
 }
 
-int MainTaskInfo::Progress() const { return Client::Ins()->Game->NowHookMapID() - 1; }
+int MainTaskInfo::Progress() const { return Client::Ins()->Game->LastPassedMapID(); }
 
 std::string MainTaskInfo::Description() const {
   return ReplaceAll(Data->Desc, "#", Client::Ins()->Game->MapDatas[Data->Goal]->MapFlag);

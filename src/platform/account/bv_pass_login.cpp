@@ -7,6 +7,7 @@
 #include "engine/net/url_opener.h"
 #include "framework/game_centre/service_addresses.h"
 #include "framework/update/http_manager.h"
+#include "framework/util/outside_text.h"
 #include "platform/native/native_module.h"
 #include "platform/platform_screens.h"
 
@@ -48,6 +49,11 @@ JObject WithoutSecrets(const JObject& json) {
 
 bool IsSuccess(const JObject& reply) { return reply["code"].OptInt(-1) == 0; }
 
+std::optional<std::string> MessageOf(const JObject& reply) {
+  const std::optional<std::string> message = reply["msg"].GetString();
+  return message ? std::optional(OutsideText(*message)) : std::nullopt;
+}
+
 }  // namespace
 
 BVPassLogin& BVPassLogin::Get() { return PerRun<BVPassLogin>(); }
@@ -59,12 +65,12 @@ void BVPassLogin::QuickLogin(HostCallback cb) {
 }
 
 void BVPassLogin::Login(const std::string& username, const std::string& password, HostCallback cb) {
-  Trace("Login: {} Username={}", DescribeClient(), username);
+  Trace("Login: {} Username={}", DescribeClient(), OutsideText(username));  // saved from the service
   RequestLogin("login_with_username", {{"username", username}, {"pwd", password}}, std::move(cb));
 }
 
 void BVPassLogin::Register(const std::string& username, const std::string& password, HostCallback cb) {
-  Trace("Register: {} Username={}", DescribeClient(), username);
+  Trace("Register: {} Username={}", DescribeClient(), OutsideText(username));
   PlatformScreens::Get().ShowWait();
   RequestLogin("register_with_username", {{"username", username}, {"pwd", password}}, std::move(cb));
 }
@@ -94,10 +100,9 @@ HostAnswer BVPassLogin::RequestCallback(const std::string& error, const WebReque
     return std::nullopt;
   }
   const JObject reply = JObject::OptParse(response.Text());
-  Trace("OnLogin: {}", WithoutSecrets(reply).ToString());
+  Trace("OnLogin: {}", OutsideText(WithoutSecrets(reply).ToString()));
   if (!IsSuccess(reply)) {
-    TipDisplay::Get().Show(
-        reply["msg"].GetString().value_or(LocalizedUtil::T("GAMECLIENT_BVPASSLOGIN_REQUESTCALLBACK")));
+    TipDisplay::Get().Show(MessageOf(reply).value_or(LocalizedUtil::T("GAMECLIENT_BVPASSLOGIN_REQUESTCALLBACK")));
     return std::nullopt;
   }
   const JObject data = reply["data"].OptObject();
@@ -121,8 +126,9 @@ void BVPassLogin::BindCard(const std::string& cardName, const std::string& cardI
       Trace("BindCard Error: {}", error);
       TipDisplay::Get().Show(error);
     } else {
-      Trace("BindCard: {}", WithoutSecrets(reply).ToString());
-      if (!isBindCard) TipDisplay::Get().Show(reply["msg"].GetString().value_or("实名认证失败"));
+      Trace("BindCard: {}", OutsideText(WithoutSecrets(reply).ToString()));
+      if (!isBindCard)
+        TipDisplay::Get().Show(MessageOf(reply).value_or(LocalizedUtil::T("GAMECLIENT_BVPASSLOGIN_BINDCARD")));
     }
     if (cb) cb(isBindCard);
   });
@@ -139,7 +145,7 @@ void BVPassLogin::OpenUserCenter() const {
                      {"token", Token},
                      {"username", Username.Get()},
                      {"redirect", false}};
-  Trace("OpenUserCenter: Url={}", UserCenterAddress(WithoutSecrets(data)));
+  Trace("OpenUserCenter: Url={}", OutsideText(UserCenterAddress(WithoutSecrets(data))));
   if (Client::Ins()->Config.TVMode) return PlatformScreens::Get().ShowQRCode(UserCenterAddress(data));
   OpenUrl(UserCenterAddress(data));
 }

@@ -15,7 +15,8 @@ namespace GameClient {
 class BVPassLogin {
  public:
   static constexpr std::string_view BVPASS_VERSION = "1000000";
-  static constexpr std::string_view LoginTip = "本游戏适合年满6周岁以上的用户使用，请合理控制游戏时间";
+  // The key of the age notice shown on the account screen in television mode.
+  static constexpr std::string_view LoginTip = "GAMECLIENT_BVPASSLOGIN_LOGINTIP";
 
   static BVPassLogin& Get();
 

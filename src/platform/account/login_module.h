@@ -9,14 +9,14 @@ namespace GameClient {
 
 class LoginModule : public BaseModule {
  public:
-  // With saved credentials, `done` waits for the automatic login.
+  // With saved credentials, `done` waits for the automatic login, but not for long.
   void Init(const JsonLiteDB& db, std::function<void()> done) override;
 
   void Login(bool isAuto, HostCallback cb);
   void Logout();
   void OpenUserCenter();
 
-  // The account as it was at start-up.
+  // The account that the automatic login gave, which may come after start-up.
   std::optional<JObject> LoginData;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/game_centre/service_addresses.h"
 #include "framework/resources/u_resources.h"
 #include "framework/update/http_manager.h"
+#include "framework/util/outside_text.h"
 #include "framework/util/qr_generator.h"
 #include "platform/adverts/ad_show_time.h"
 #include "platform/native/native_module.h"
@@ -16,7 +17,12 @@ namespace GameClient {
 namespace {
 
 constexpr int kSuccess = 1;
-constexpr const char* kEmptyAnswer = "返回值为空";
+constexpr std::string_view kEmptyAnswer = "GAMECLIENT_BRIVOADS_REQUESTAPI";
+constexpr std::string_view kOffline = "No advert service is set";
+// The dialog shows the picture in a frame of 810 x 540, which this leaves room for on a sharp screen. A larger picture
+// is refused before it is decoded.
+constexpr int kMaxPictureSide = 2048;
+constexpr int64_t kMaxPicturePixels = int64_t{kMaxPictureSide} * kMaxPictureSide * 2 / 3;
 
 struct Answer {
   bool ok = false;
@@ -24,16 +30,29 @@ struct Answer {
   std::string error;
 };
 
+// Why the bytes make no picture for the dialog, or nothing when they do.
+std::optional<std::string> PictureFault(const WebRequest& download) {
+  if (!download.Error().empty()) return download.Error();
+  const auto size = Bitmap::MeasureHeader(download.Text());
+  if (!size) return "not a PNG or JPEG picture";
+  const auto [width, height] = *size;
+  if (width > kMaxPictureSide || height > kMaxPictureSide || int64_t{width} * height > kMaxPicturePixels) {
+    return fmt::format("a picture of {} x {} is larger than {} on a side or {} pixels", width, height, kMaxPictureSide,
+                       kMaxPicturePixels);
+  }
+  return std::nullopt;
+}
+
 Answer ReadAnswer(const std::string& error, const WebRequest& response) {
   if (!error.empty()) {
     Log::Error("{}", error);
     return {.error = error};
   }
   const std::optional<JObject> body = JObject::OptParse(response.Text(), std::nullopt);
-  if (!body) return {.error = kEmptyAnswer};
+  if (!body) return {.error = LocalizedUtil::T(kEmptyAnswer)};
   try {
     if ((*body)["code"].AsInt() == kSuccess) return {.ok = true, .data = (*body)["data"]};
-    return {.error = (*body)["msg"].AsString()};
+    return {.error = OutsideText((*body)["msg"].AsString())};
   } catch (const JsonException& fault) {
     Log::Error("{}", fault.what());
     return {.error = fault.what()};
@@ -56,13 +75,13 @@ JObject BrivoAdInfo::ToJson() const {
 
 void BrivoAdInfo::GetReward(std::function<void(bool)> onDone) {
   auto onAnswer = [self = shared_from_this(), onDone](bool ok, const JToken& data, const std::string& error) {
-    const JToken reward = data.OptObject()["reward"];
-    if (reward.IsValue()) {
+    // Any success spends the reward, whatever it says of it.
+    if (ok) {
       self->IsRewarded = true;
     } else {
-      TipDisplay::Get().Show(ok ? kEmptyAnswer : error);
+      TipDisplay::Get().Show(error);
     }
-    if (onDone) onDone(reward.OptBool());
+    if (onDone) onDone(ok && data.OptObject()["reward"].OptBool());
   };
   BrivoAds::RequestAPI({{"adv_id", std::to_string(ID)}}, "/api/Adv/get_adv_reward", std::move(onAnswer));
 }
@@ -83,8 +102,9 @@ void BrivoAdInfo::LoadADTexture() {
 }
 
 void BrivoAdInfo::SetPic(const WebRequest& download) {
-  std::shared_ptr<Texture> picture = download.Error().empty() ? Texture::FromBytes(download.Text()) : nullptr;
-  if (!picture) return Log::Warning("Download Texture Fail! Error:{}", download.Error());
+  const std::optional<std::string> fault = PictureFault(download);
+  std::shared_ptr<Texture> picture = fault ? nullptr : Texture::FromBytes(download.Text());
+  if (!picture) return Log::Warning("Download Texture Fail! Error:{}", fault.value_or("the picture is damaged"));
   ADTexture = std::move(picture);
   MergeQRCode();
   UResources::SaveAsset(texturePath, ImageUrl, download);
@@ -97,8 +117,16 @@ void BrivoAdInfo::MergeQRCode() {
 
 void BrivoAds::RequestAPI(WebFields form, std::string_view path,
                           std::function<void(bool, const JToken&, const std::string&)> onDone) {
+  const std::string& root = ServiceAddresses::Get().Adverts;
+  if (root.empty()) {
+    // Offline, which is no fault: nothing is sent, and the answer comes on a later frame as ever.
+    return HttpManager::Watch(
+        WebRequest::Failed(std::string(kOffline)),
+        [onDone = std::move(onDone)](const std::string& error, const WebRequest&) { onDone(false, {}, error); }, {},
+        HttpManager::kNoTimeOut);
+  }
   form.insert(form.begin(), {{"app_id", Client::Ins()->Config.BrivoAppID}, {"udid", NativeModule::GetDeviceID()}});
-  HttpManager::SimplePost(ServiceAddresses::Get().Adverts + std::string(path), form,
+  HttpManager::SimplePost(root + std::string(path), form,
                           [onDone = std::move(onDone)](const std::string& error, const WebRequest& response) {
                             const Answer answer = ReadAnswer(error, response);
                             onDone(answer.ok, answer.data, answer.error);

@@ -1,11 +1,18 @@
-"""The two fonts, taken from the system's packages."""
+"""The fonts, taken from the system's packages: the main face, a fallback for Chinese, and faces for the other scripts
+a player may type and for emoji."""
 from pathlib import Path
 
 from ..errors import ContentError
 
+NOTO = Path("/usr/share/fonts/truetype/noto")
 FONTS = {
     "fonts/main.ttf": Path("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"),
     "fonts/fallback.ttc": Path("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"),
+    "fonts/arabic.ttf": NOTO / "NotoSansArabic-Bold.ttf",
+    "fonts/hebrew.ttf": NOTO / "NotoSansHebrew-Bold.ttf",
+    "fonts/devanagari.ttf": NOTO / "NotoSansDevanagari-Bold.ttf",
+    "fonts/thai.ttf": NOTO / "NotoSansThai-Bold.ttf",
+    "fonts/emoji.ttf": NOTO / "NotoColorEmoji.ttf",
 }
 
 

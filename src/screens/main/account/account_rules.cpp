@@ -36,12 +36,11 @@ InputFault CheckRegistration(bool agreed, std::string_view username, std::string
   return std::nullopt;
 }
 
-// The card is a Chinese one, and so are these tips in every language.
 InputFault CheckCard(std::string_view name, std::string_view number) {
-  if (name.empty()) return "请输入姓名";
-  if (!IsMatch(name, kLegalName)) return "您输入的姓名不正确";
-  if (number.empty()) return "请输入身份证号";
-  if (!IsMatch(number, kCardNumber)) return "您输入的身份证号不正确";
+  if (name.empty()) return LocalizedUtil::T("UI_BVPASSUI_DOBINDCARD");
+  if (!IsMatch(name, kLegalName)) return LocalizedUtil::T("UI_BVPASSUI_DOBINDCARD_1");
+  if (number.empty()) return LocalizedUtil::T("UI_BVPASSUI_DOBINDCARD_2");
+  if (!IsMatch(number, kCardNumber)) return LocalizedUtil::T("UI_BVPASSUI_DOBINDCARD_3");
   return std::nullopt;
 }
 

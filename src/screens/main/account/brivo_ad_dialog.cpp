@@ -46,7 +46,7 @@ void BrivoAdDialog::ShowPictures() {
 }
 
 void BrivoAdDialog::GetReward() {
-  if (info->IsRewarded) return TipDisplay::Get().Show("奖励已经领取过啦");
+  if (info->IsRewarded) return ShowTip("UI_BRIVOADDIALOG_GETREWARD");
   if (std::exchange(isClaiming, true)) return;
   const Bound<bool> answered(*this, [this](bool granted) {
     isClaiming = false;

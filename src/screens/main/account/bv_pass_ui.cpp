@@ -85,7 +85,7 @@ void BVPassUI::OnUIShowArgs(HostCallback onLogin, BVPassUIType type, OnShown onC
 
   goFindPasswordButton->SetActive(Config().SupportQRCode && IsPartnerChannel());
   txtTip->Object().SetActive(Config().TVMode);
-  txtTip->SetText(BVPassLogin::LoginTip);
+  txtTip->SetText(LocalizedUtil::T(BVPassLogin::LoginTip));
   const bool inChinese = Localization::Language() == LanguageEnum::zh;
   for (SceneObject* group : goCNs) group->SetActive(inChinese);
   for (SceneObject* group : goENs) group->SetActive(!inChinese);
@@ -150,7 +150,7 @@ void BVPassUI::DoBindCard() {
   if (Refuses(CheckCard(inpCardName->Value(), inpCardID->Value()))) return;
   Pass().BindCard(inpCardName->Value(), inpCardID->Value(), [closed = Bound<>(*this, &BVPassUI::DoClose)](bool bound) {
     if (!bound) return;
-    TipDisplay::Get().Show("实名注册成功");
+    ShowTip("UI_BVPASSUI_DOBINDCARD_4");
     closed();
   });
 }

@@ -7,6 +7,7 @@
 #include "client/heroes/game_module.h"
 #include "client/util/utility.h"
 #include "engine/render/camera.h"
+#include "framework/util/ugui_grey.h"
 #include "modes/guides/guide_module.h"
 #include "modes/tasks/task_module.h"
 #include "platform/native/native_module.h"
@@ -14,7 +15,6 @@
 namespace UI {
 namespace {
 
-constexpr int kFirstMapWithRewardBox = 1004;
 // The idle seconds at which the coin pile grows.
 constexpr std::array<int64_t, 3> kPileSteps{61, 7201, 14400};
 
@@ -26,6 +26,11 @@ void BattlePage::Bind(Binder& bind) {
   bind.Field("goRewardBox", goRewardBox);
   bind.Field("goRewardCoins", goRewardCoins);
   bind.Field("btnMoreGame", btnMoreGame);
+  bind.Field("goMazeLock", goMazeLock);
+  bind.Field("imgMazeIcon", imgMazeIcon);
+  bind.Field("txtMazeNeeds", txtMazeNeeds);
+  bind.Field("goRewardBoxToCome", goRewardBoxToCome);
+  bind.Field("txtRewardBoxNeeds", txtRewardBoxNeeds);
   bind.Action("OnMoreGameBtnClick", &BattlePage::OnMoreGameBtnClick);
 }
 
@@ -44,7 +49,23 @@ void BattlePage::Refresh() {
   OnTaskNotifyChanged(client.Task->NotifyTask.IsNotify());
   btnMoreGame->SetActive(client.Config.SupportMoreGame);
   RefreshCoinPile();
-  goRewardBox->SetActive(client.Game->NowHookMapID() >= kFirstMapWithRewardBox);
+  RefreshLocks();
+}
+
+// A feature that is not open yet shows its lock and the map that opens it.
+void BattlePage::RefreshLocks() {
+  const GameModule& game = *Client::Ins()->Game;
+  const auto needs = [&](int map) { return LocalizedUtil::T("UI_BATTLEPAGE_LOCKED", game.MapDatas[map]->MapFlag); };
+  const bool isBoxOpen = game.NowHookMapID() >= kFirstMapWithRewardBox;
+  goRewardBox->SetActive(isBoxOpen);
+  goRewardBoxToCome->SetActive(!isBoxOpen);
+  txtRewardBoxNeeds->SetText(needs(kFirstMapWithRewardBox - 1));
+
+  const bool isMazeOpen = game.NowHookMapID() > kLastMapBeforeMaze;
+  goMazeLock->SetActive(!isMazeOpen);
+  UGUIGrey::SetGreyMaterailAll(*imgMazeIcon->Object().Parent(), !isMazeOpen);
+  UGUIGrey::SetGreyMaterailAll(*goMazeLock, false);
+  txtMazeNeeds->SetText(needs(kLastMapBeforeMaze));
 }
 
 void BattlePage::RefreshCoinPile() {

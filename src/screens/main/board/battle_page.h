@@ -15,6 +15,10 @@ class BattlePage : public BasePage {
 
   static Handle<BattlePage> Ins() { return instance; }
 
+  static constexpr int kFirstMapWithRewardBox = 1004;
+  // The maze opens once this map has been cleared.
+  static constexpr int kLastMapBeforeMaze = 1020;
+
   void Bind(Binder& bind) override;
   void Refresh() override;
 
@@ -31,13 +35,16 @@ class BattlePage : public BasePage {
   void OnCreate() override;
   void OnTaskNotifyChanged(bool isNotify) { goTaskRedPoint->SetActive(isNotify); }
   void RefreshCoinPile();
+  void RefreshLocks();
   void OnMoreGameBtnClick();
 
   static inline Handle<BattlePage> instance;
 
   std::vector<Handle<BattleMapItem>> BattleMapItems;
   std::vector<Handle<SceneObject>> goRewardCoins;
-  Handle<SceneObject> goTaskRedPoint, btnMoreGame;
+  Handle<SceneObject> goTaskRedPoint, btnMoreGame, goMazeLock, goRewardBoxToCome;
+  Handle<Image> imgMazeIcon;
+  Handle<Text> txtMazeNeeds, txtRewardBoxNeeds;
 };
 
 }  // namespace UI

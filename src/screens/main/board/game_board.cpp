@@ -6,6 +6,7 @@
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
 #include "engine/storage/preferences.h"
+#include "screens/main/board/battle_page.h"
 #include "screens/main/common/common_dialog.h"
 #include "screens/main/settings/profile_dialogs.h"
 #include "screens/main/settings/setting_dialog.h"
@@ -21,7 +22,6 @@ namespace UI {
 namespace {
 
 constexpr int kShortestHookSeconds = 60;
-constexpr int kMapBeforeMaze = 1020;
 
 }  // namespace
 
@@ -125,8 +125,8 @@ void GameBoard::BtnTrials() { PVEBoard::Show(); }
 
 void GameBoard::BtnWorldMap() {
   const GameModule& game = *Client::Ins()->Game;
-  if (game.NowHookMapID() <= kMapBeforeMaze) {
-    return ShowTip("UI_GAMEBOARD_BTNWORLDMAP", game.MapDatas[kMapBeforeMaze]->MapFlag);
+  if (game.NowHookMapID() <= BattlePage::kLastMapBeforeMaze) {
+    return ShowTip("UI_GAMEBOARD_BTNWORLDMAP", game.MapDatas[BattlePage::kLastMapBeforeMaze]->MapFlag);
   }
   MazeBoard::Show();
 }

@@ -19,6 +19,10 @@ Handle<UIGroup> OpenScreen(Presentation presentation, const std::type_info& scre
 // Closes every group above that one.
 void BackTo(const UIGroup* group);
 
+// Takes the back key when it is down, for a screen whose group is on top and has no tip or list open, which the key
+// closes first. True when the screen should go back.
+bool TakeBackKeyFor(const UIBehaviour& screen);
+
 template <class Screen, class... Args>
 UIArgs ArgsFor(Args&&... args) {
   if constexpr (std::derived_from<Screen, IUIShowArgs>) {

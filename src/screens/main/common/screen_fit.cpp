@@ -2,6 +2,7 @@
 
 #include "engine/assets/binder.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/runtime.h"
 
 namespace UI {
@@ -53,6 +54,7 @@ void ScreenFit::Resize() {
   SetBar(*topEdge, tooTall, {0, bar.y});
   SetBar(*bottomEdge, tooTall, {0, bar.y});
   gameArea->SetSize(area);
+  Camera::SetGameArea({(lastSize - area / scale) / 2.0f, area / scale});
   if (safeArea) FitSafeArea(GetSafeAreaRect(scale, gameArea->LocalRect()));
 }
 

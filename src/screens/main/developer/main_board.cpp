@@ -3,6 +3,7 @@
 #include "client/client.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "framework/util/outside_text.h"
 #include "platform/account/login_module.h"
 #include "platform/adverts/ads_module.h"
 #include "platform/purchases/iap_module.h"
@@ -15,7 +16,7 @@ constexpr int kSampleTexts = 6;
 AdsModule& Ads() { return *Client::Ins()->Ads; }
 
 void Report(std::string_view service, std::string_view step, const std::string& answer) {
-  Log::Info("======>>>>>> [{}] <<<<<<====== {} : {}", service, step, answer);
+  Log::Info("======>>>>>> [{}] <<<<<<====== {} : {}", service, step, OutsideText(answer));
 }
 
 HostCallback ReportAd(const char* step) {

@@ -111,7 +111,10 @@ void GradePage::AddMaterialHero(const HeroPtr& hero) {
 
 bool GradePage::IsMaterialEnoughToUpGrade() const {
   if (!MainHeroInfo || MainHeroInfo->Grade >= HeroInfo::MAX_Grade) return false;
-  const auto fits = [this](const HeroPtr& hero) { return MainHeroInfo->IsMaterail(*hero); };
+  // A hero that has left the roster since it was chosen is no material, though the choice still names it.
+  const auto fits = [this](const HeroPtr& hero) {
+    return MainHeroInfo->IsMaterail(*hero) && Client::Ins()->Game->GetMyHeroInfo(hero->HeroInfoID) == hero;
+  };
   return std::ranges::count_if(MaterialHeroInfos, fits) >= PriceOf(*MainHeroInfo).Num;
 }
 

@@ -9,7 +9,6 @@ namespace UI {
 namespace {
 
 constexpr int kFlagCount = 5;
-constexpr float kAnnouncementDelay = 1.2f;
 constexpr float kAnnouncementSeconds = 3;
 
 }  // namespace
@@ -47,9 +46,8 @@ void PVPFightBoard::OnUIShow(const UIArgs& /*args*/) {
   StartRoutine(Announce());
 }
 
+// At once, together with the two sides drawn apart: a banner that waited would name them after the first blows.
 Routine PVPFightBoard::Announce() {
-  goVs->SetActive(false);
-  co_await Seconds(kAnnouncementDelay);
   goVs->SetActive(true);
   co_await Seconds(kAnnouncementSeconds);
   goVs->SetActive(false);

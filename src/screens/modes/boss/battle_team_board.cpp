@@ -173,7 +173,7 @@ void BattleTeamBoard::BtnBack() {
 }
 
 void BattleTeamBoard::OnUpdate() {
-  if (Input::BackKeyDown() && IsOnTop() && Input::TakeBackKey()) BtnBack();
+  if (TakeBackKeyFor(*this)) BtnBack();
 }
 
 const ComponentType<BattleTeamBoard> kBattleTeamBoard("BattleTeamBoard");

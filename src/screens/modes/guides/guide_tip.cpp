@@ -10,9 +10,7 @@
 namespace UI {
 
 SceneObject* GuideTip::FindTarget(const std::string& targetPath) {
-  SceneObject* found = ModMenu::Ins()->Object().Find("Group/" + targetPath);
-  if (!found) Log::Error("Null GameObject : {}", targetPath);
-  return found;
+  return ModMenu::Ins()->Object().Find("Group/" + targetPath);
 }
 
 void GuideTip::Show(const std::string& content, Vec2 contentPosOffset, SceneObject* target, bool isShowFinger) {

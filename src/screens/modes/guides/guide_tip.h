@@ -13,7 +13,7 @@ class GuideAnimation;
 
 class GuideTip : public Singleton<GuideTip> {
  public:
-  // The object at that path in whichever open screen has it. Logs an error when there is none.
+  // The object at that path in whichever open screen has it, or null.
   static SceneObject* FindTarget(const std::string& targetPath);
 
   // Without a target the whole screen is masked, and any tap ends the step. An empty text shows no box.

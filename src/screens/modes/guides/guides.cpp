@@ -6,6 +6,8 @@
 #include "client/heroes/game_module.h"
 #include "engine/core/log.h"
 #include "framework/util/simple_scroller.h"
+#include "modes/tasks/task_info.h"
+#include "modes/tasks/task_module.h"
 #include "screens/main/board/battle_page.h"
 #include "screens/main/heroes/hero_lists.h"
 #include "screens/modes/guides/guide_tip.h"
@@ -53,6 +55,7 @@ class SteppedGuide : public BaseGuide {
 
   void CheckGuide() override {
     if (CantGuide()) return;
+    if (const char* why = WhyMoot()) return EndMoot(why);
     if (Step != 0 && (Step != kPastCheckpoint || resumed.empty())) {
       IsEnd = true;
       return;
@@ -73,12 +76,9 @@ class SteppedGuide : public BaseGuide {
     for (const GuideStep& step : sequence) {
       // By then the screen that the last tap opened has filled its lists.
       co_await EndOfFrame();
-      if (!Point(step)) co_return Stop();
-      co_await Until([this] { return isStepDone || GuideTip::Ins()->HasLostTarget(); });
-      if (!isStepDone) {
-        Log::Error("Null GameObject : {}", step.targetPath);
-        co_return Stop();
-      }
+      if (Point(step)) co_await Until([this] { return isStepDone || GuideTip::Ins()->HasLostTarget(); });
+      // Asking again would only point at the same first control and lead to the same gap, with every other tap held.
+      if (!isStepDone) co_return EndMoot(fmt::format("Null GameObject : {}", step.targetPath));
       if (step.after == AfterTap::SaveCheckpoint) Step = kPastCheckpoint;
       if (step.after == AfterTap::AwaitHeroList) co_await HeroListFilled();
     }
@@ -86,6 +86,11 @@ class SteppedGuide : public BaseGuide {
     Stop();
   }
 
+ protected:
+  // Why the guide has nothing left to show, or null.
+  virtual const char* WhyMoot() const { return nullptr; }
+
+ private:
   static Routine HeroListFilled() {
     co_await Until([] { return HeroPage::Ins() && HeroPage::Ins()->Object().IsActiveInScene(); });
     // The player may have left the list on an element of which they have no hero.
@@ -109,8 +114,28 @@ class SteppedGuide : public BaseGuide {
     IsActive = false;
   }
 
+  // A guide whose control cannot come any more is over, as if the player had done what it shows.
+  void EndMoot(std::string_view why) {
+    Log::Warning("{} ends here: {}", GuideName, why);
+    IsEnd = true;
+    if (IsActive) Stop();
+  }
+
   const GuideSteps steps, resumed;
   bool isStepDone = false;
+};
+
+// Shows how to claim a task; there is nothing to show once it has been claimed.
+class TaskGuide : public SteppedGuide {
+ public:
+  using SteppedGuide::SteppedGuide;
+
+ private:
+  const char* WhyMoot() const override {
+    constexpr int kGuidedTask = 1144;
+    const MainTaskInfo* task = Client::Ins()->Task->GetMainTaskInfo(kGuidedTask);
+    return !task || task->IsRewared() ? "its task has been claimed" : nullptr;
+  }
 };
 
 // Waits until the loot box has come, with something in it.
@@ -174,6 +199,7 @@ GuideSteps StepsOf(const std::string& guide) {
 std::unique_ptr<BaseGuide> ScreenGuides::Make(const std::string& name) {
   const GuideSteps steps = StepsOf(name);
   if (name == "HookRewardGuide") return std::make_unique<HookRewardGuide>(name, steps);
+  if (name == "TaskGuide") return std::make_unique<TaskGuide>(name, steps);
   // The free diamonds are pointed at only once.
   if (name == "ShopGuide") return std::make_unique<SteppedGuide>(name, steps, GuideSteps{steps.front(), steps.back()});
   return std::make_unique<SteppedGuide>(name, steps);

@@ -31,6 +31,7 @@ void PVEItem::Bind(Binder& bind) {
   bind.Field("txtLevelProgress", txtLevelProgress);
   bind.Field("goBoss", goBoss);
   bind.Field("goChapterLock", goChapterLock);
+  bind.Field("txtLockNeeds", txtLockNeeds);
   bind.Field("goChapterPass", goChapterPass);
 }
 
@@ -47,6 +48,8 @@ void PVEItem::SetData() {
   txtName->SetText(LocalizedUtil::T(fmt::format("UI_PVEITEM_NAME_{}", level->MapID)));
   goChapterPass->SetActive(state == ChapterState::Pass);
   goChapterLock->SetActive(state == ChapterState::Lock);
+  // A locked chapter opens when the one before it is cleared.
+  txtLockNeeds->SetText(LocalizedUtil::T("UI_PVEITEM_LOCKED", level->Chapters - 1));
   goBoss->SetActive(state == ChapterState::Now);
   if (state == ChapterState::Now) ShowBoss(*level);
 }

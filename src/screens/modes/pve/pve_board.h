@@ -25,6 +25,7 @@ class PVEItem : public Component {
   Handle<Slider> sliBossHP, sliLevelProgress;
   Handle<Text> txtChapter, txtName, txtBossNameHP, txtBossLevel, txtLevelProgress;
   Handle<SceneObject> goBoss, goChapterLock, goChapterPass;
+  Handle<Text> txtLockNeeds;
 };
 
 class PVEBoard : public UIBehaviour {

@@ -50,7 +50,8 @@ class ShopItem : public SimpleCellView<ProductPtr> {
     imgIcon->SetNativeSize();
     txtDiamond->SetText(fmt::format("x{}", ShownDiamonds(data->Goods)));
     const bool inYuan = Localization::Language() == LanguageEnum::zh;
-    txtPrice->SetText(inYuan ? "￥ " + ToText(data->CNPrice) : "$ " + ToText(data->USPrice));
+    txtPrice->SetText(inYuan ? LocalizedUtil::T("UI_SHOPITEM_PRICE_CNY", ToText(data->CNPrice))
+                             : LocalizedUtil::T("UI_SHOPITEM_PRICE_USD", ToText(data->USPrice)));
   }
 
  private:

@@ -1,0 +1,101 @@
+// The texts hold to docs/glossary.md: each thing has one word in each language, and traditional Chinese reads as
+// Taiwan writes. A word listed here is one that the glossary rules out, with the word to use instead.
+#include <fstream>
+#include <sstream>
+
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+struct RuledOut {
+  const char* word;
+  const char* instead;
+};
+
+// The dictionaries and the tables, as the bake wrote them for `language`.
+std::string AllTextsOf(const std::string& language) {
+  std::string all;
+  for (const char* file : {"BrivoText", "ScriptText", "UIPrefabText", "Data"}) {
+    const std::filesystem::path path =
+        Engine::TestContentDir() / "resources" / language / (file + std::string(".json"));
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    all += (std::ostringstream() << in.rdbuf()).str();
+  }
+  return all;
+}
+
+std::vector<std::string> Found(const std::string& language, std::initializer_list<RuledOut> words) {
+  const std::string texts = AllTextsOf(language);
+  std::vector<std::string> found;
+  for (const RuledOut& ruled : words) {
+    if (texts.find(ruled.word) != std::string::npos)
+      found.push_back(ruled.word + std::string(" (") + ruled.instead + ")");
+  }
+  return found;
+}
+
+TEST(Words, EnglishHoldsToTheGlossary) {
+  EXPECT_THAT(Found("en", {{"Collect", "Claim"},
+                           {"Train", "Level up"},
+                           {"Critical damage", "Crit damage"},
+                           {"critical rating", "crit rate"},
+                           {"Rise again", "Revive"},
+                           {"Spoils", "Loot"},
+                           {"Legendary", "Legend"},
+                           {"purple", "Epic"},
+                           {"orange", "Legend"},
+                           {"blue hero", "Rare hero"},
+                           {"green level", "Common"},
+                           {"equipment", "gear"},
+                           {"profession", "class"},
+                           {"hysical armour", "Armour"},
+                           {"New goods", "Restocks"},
+                           {"\"Double\"", "Claim ×2"}}),
+              IsEmpty());
+}
+
+TEST(Words, SimplifiedChineseHoldsToTheGlossary) {
+  EXPECT_THAT(Found("zh", {{"战斗页", "征途"},
+                           {"属性克制", "元素克制"},
+                           {"这个属性", "这个元素"},
+                           {"紫色", "史诗"},
+                           {"橙色", "传说"},
+                           {"蓝色", "稀有"},
+                           {"绿色", "普通"},
+                           {"品质", "品阶"},
+                           {"召唤 # 次", "召唤 # 名英雄"},
+                           {"上新", "刷新"},
+                           {"衣甲", "铠甲"},
+                           {"物理护甲", "护甲"},
+                           {"魔法护甲", "魔抗"},
+                           {"英雄升阶", "进阶"},
+                           {"命中率", "命中"}}),
+              IsEmpty());
+}
+
+TEST(Words, TraditionalChineseReadsAsTaiwanWrites) {
+  EXPECT_THAT(Found("zht", {{"充值", "儲值"},
+                            {"二維碼", "QR 碼"},
+                            {"掃碼", "掃描"},
+                            {"遊客", "訪客"},
+                            {"反饋", "回饋"},
+                            {"下劃線", "底線"},
+                            {"砍價", "殺價"},
+                            {"上新", "刷新"},
+                            {"首通", "首次通關"},
+                            {"身份證", "身分證"},
+                            {"獲取", "取得"},
+                            {"幾率", "機率"},
+                            {"返回值", "a sentence"},
+                            {"使用者協議", "使用條款"},
+                            {"船伕", "船夫"},
+                            {"“", "「"},
+                            {"”", "」"},
+                            {"\"$ {0}", "US$ {0}"}}),
+              IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// Services on loopback that answer as a broken or hostile network would. Whatever they send, the game keeps its
+// memory, its start and the player's balances.
+#include <zlib.h>
+
+#include <fstream>
+
+#include "client/defines.h"
+#include "engine/core/utf8.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
+#include "framework/game_centre/vorq_game_center.h"
+#include "framework/resources/u_resources.h"
+#include "framework/update/http_manager.h"
+#include "framework/util/outside_text.h"
+#include "platform/account/bv_pass_login.h"
+#include "platform/account/login_module.h"
+#include "platform/adverts/ads_module.h"
+#include "platform/adverts/brivo_ads.h"
+#include "support/client_test.h"
+#include "support/scenario_test.h"
+#include "support/services.h"
+
+namespace GameClient {
+namespace {
+
+using namespace testing;
+
+// What a normal run may add to the peak of its memory while it handles one of these. Under ASan the resident size
+// also holds the freed blocks in quarantine.
+#ifdef __SANITIZE_ADDRESS__
+constexpr long kSpareKilobytes = 160 << 10;
+#else
+constexpr long kSpareKilobytes = 48 << 10;
+#endif
+
+// The peak resident memory since the last call, in kilobytes.
+long TakePeakKilobytes() {
+  std::ifstream status("/proc/self/status");
+  long peak = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) peak = std::stol(line.substr(6));
+  }
+  std::ofstream("/proc/self/clear_refs") << "5";  // starts the peak again from the memory in use
+  return peak;
+}
+
+using Services::CannedReply;
+
+CannedReply Json(const JObject& json) { return {.Body = json.ToString()}; }
+
+class HostileServicesTest : public ClientTest {
+ protected:
+  void Connect(const std::string& url) {
+    options.ServicesUrl = url;
+    Restart();
+  }
+
+  template <class Answer>
+  Answer Await(const std::function<void(std::function<void(const Answer&)>)>& start) {
+    const auto answer = std::make_shared<std::optional<Answer>>();
+    start([answer](const Answer& given) { answer->emplace(given); });
+    for (int frame = 0; frame < 1500 && !answer->has_value(); ++frame) RunFrames();
+    EXPECT_TRUE(answer->has_value());
+    return answer->value_or(Answer());
+  }
+
+  static BVPassLogin& Pass() { return BVPassLogin::Get(); }
+};
+
+TEST_F(HostileServicesTest, APaymentBeyondReasonIsRefusedWholeOnceAndTheOthersAreCredited) {
+  JArray payments = JArray::OptParse(R"([
+      {"payload": [[1000, 1]], "count": 2147483647},
+      {"payload": [[1000, 2000000000], [1001, 5]], "count": 2},
+      {"payload": [[1000, 60]], "count": 1}])");
+  JArray goods;
+  for (int i = 0; i < 600; ++i) goods.Add(JArray::OptParse("[1000, 1]"));
+  payments.Add(JObject{{"payload", goods}, {"count", 2}});
+  std::atomic<int> questions = 0;
+  const Services::CannedServer server([&](const std::string& path) {
+    if (path != "/api/order/getpayresult") return Json({{"P", JArray()}});
+    ++questions;
+    return Json({{"P", payments}});
+  });
+
+  const int diamonds = Player().Diamond();
+  Connect(server.Url());  // The question is on its way.
+  TakePeakKilobytes();
+  const long before = TakePeakKilobytes();
+  RunSeconds(5);
+  EXPECT_LT(TakePeakKilobytes(), before + kSpareKilobytes);
+  EXPECT_EQ(Player().Diamond(), diamonds + 60);
+  EXPECT_EQ(questions, 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("refused"), HasSubstr("2147483647"), HasSubstr("above 100")),
+                                        AllOf(HasSubstr("refused"), HasSubstr("overflow")),
+                                        AllOf(HasSubstr("refused"), HasSubstr("600 goods 2 times"))));
+}
+
+TEST_F(HostileServicesTest, AServicesTextIsCutToATipsLengthWithoutControlsAlsoInTheLog) {
+  const std::string huge = "Wrong\npassword\x07\x7f" + std::string(3 << 20, 'x');
+  const Services::CannedServer server([&](const std::string& path) {
+    if (path.starts_with("/ucenter/")) return Json({{"code", 1}, {"msg", huge}});
+    if (path.starts_with("/api/Adv/")) return Json({{"code", 0}, {"msg", huge}});
+    return Json({{"E", huge}});
+  });
+  Connect(server.Url());
+  Client::Ins()->Config.Log = true;
+  TakeTips();
+
+  Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", done); });
+  Await<bool>([](auto done) { Pass().BindCard("张三", "11010519491231002X", done); });
+  const auto advert = std::make_shared<BrivoAdInfo>(JObject{{"id", 1}, {"type", 1}});
+  Await<bool>([&](auto done) { advert->GetReward(done); });
+  const ApiReply redeemed = Await<ApiReply>([](auto done) {
+    VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"code", "EMBER"}}, done);
+  });
+
+  const std::string shown = "Wrong password" + std::string(kOutsideTextLength - 14, 'x') + "…";
+  EXPECT_THAT(TakeTips(), ElementsAre(shown, shown, shown));
+  EXPECT_EQ(redeemed.ApiError, shown);
+  EXPECT_THAT(logLines, Contains(HasSubstr("[BVPass] OnLogin: ")));
+  for (const std::string& line : logLines) EXPECT_LT(line.size(), 1000u) << line.substr(0, 200);
+}
+
+TEST_F(HostileServicesTest, AReplyPastItsKindsLimitFailsAsTooLargeWithoutBeingRead) {
+  constexpr size_t kBody = size_t{200} << 20;
+  const Services::StreamingServer stated(kBody, true);
+  const Services::StreamingServer unstated(kBody, false);
+
+  for (const std::string& url : {stated.Url(), unstated.Url()}) {
+    SCOPED_TRACE(url);
+    Connect(url);
+    TakePeakKilobytes();
+    const long before = TakePeakKilobytes();
+    const ApiReply reply = Await<ApiReply>([](auto done) {
+      VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"code", "EMBER"}}, done);
+    });
+    EXPECT_THAT(reply.NetError, Optional(StartsWith("Too large: over 4194304 bytes")));
+    EXPECT_FALSE(Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", done); }));
+    const auto picture = UResources::LoadAsset(dataDir.Path() / "pictures", url + "/a.png");
+    EXPECT_THAT(picture->Error(), StartsWith("Too large: over 8388608 bytes"));
+    TakeErrors();
+    EXPECT_LT(TakePeakKilobytes(), before + kSpareKilobytes);
+  }
+}
+
+// A PNG of one bit a pixel, which takes little room to send and a lot to decode.
+std::string BlankPng(uint32_t width, uint32_t height) {
+  const auto chunk = [](std::string_view type, const std::string& data) {
+    std::string bytes;
+    for (const uint32_t word : {static_cast<uint32_t>(data.size())}) {
+      for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(word >> shift);
+    }
+    const std::string body = std::string(type) + data;
+    uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+    bytes += body;
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(crc >> shift);
+    return bytes;
+  };
+  const auto big = [](uint32_t value) {
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
+    return bytes;
+  };
+  const std::string rows(static_cast<size_t>((width + 7) / 8 + 1) * height, '\0');
+  std::string packed(compressBound(rows.size()), '\0');
+  uLongf size = packed.size();
+  compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size());
+  packed.resize(size);
+  const std::string header = big(width) + big(height) + std::string("\x01\x00\x00\x00\x00", 5);
+  return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", "");
+}
+
+// The segments before a JPEG's frame, with a fill byte, and no picture after it.
+std::string JpegHeader(uint16_t width, uint16_t height) {
+  const auto word = [](uint16_t value) { return std::string{static_cast<char>(value >> 8), static_cast<char>(value)}; };
+  return std::string("\xff\xd8\xff\xe0", 4) + word(16) + std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14) +
+         std::string("\xff\xff\xc0", 3) + word(17) + "\x08" + word(height) + word(width) + std::string(10, '\x01');
+}
+
+TEST_F(HostileServicesTest, AnAdvertsPictureLargerThanTheDialogUsesIsRefusedBeforeItIsDecoded) {
+  EXPECT_EQ(Bitmap::MeasureHeader(JpegHeader(640, 480)), std::pair(640, 480));
+  EXPECT_EQ(Bitmap::MeasureHeader(BlankPng(30, 20)), std::pair(30, 20));
+  const std::map<std::string, std::string> pictures{{"/wide.png", BlankPng(16000, 16000)},
+                                                    {"/tall.png", BlankPng(300, 3000)},
+                                                    {"/many.png", BlankPng(2048, 2048)},
+                                                    {"/wide.jpg", JpegHeader(16000, 16000)},
+                                                    {"/fits.png", BlankPng(810, 540)}};
+  const Services::CannedServer server(
+      [&](const std::string& path) { return CannedReply{.Body = pictures.at(path), .Type = "image/png"}; });
+  Connect(server.Url());
+
+  TakePeakKilobytes();
+  const long before = TakePeakKilobytes();
+  for (const auto& [path, bytes] : pictures) {
+    SCOPED_TRACE(path);
+    const auto advert = std::make_shared<BrivoAdInfo>(
+        JObject{{"id", 1}, {"type", 1}, {"url", "https://example.org"}, {"img", server.Url() + path}});
+    advert->LoadADTexture();
+    EXPECT_EQ(advert->ADTexture != nullptr, path == "/fits.png");
+    EXPECT_EQ(advert->QRCodeTexture != nullptr, path == "/fits.png");
+  }
+  EXPECT_LT(TakePeakKilobytes(), before + kSpareKilobytes);
+  EXPECT_THAT(logLines, Contains(HasSubstr("16000 x 16000 is larger than 2048")).Times(2));
+}
+
+TEST_F(HostileServicesTest, ARewardThatSucceedsWithoutAValueSpendsTheAdvertQuietly) {
+  const Services::CannedServer server([](const std::string&) { return Json({{"code", 1}, {"data", JObject()}}); });
+  Connect(server.Url());
+  const auto advert = std::make_shared<BrivoAdInfo>(JObject{{"id", 1}, {"type", 1}});
+  EXPECT_FALSE(Await<bool>([&](auto done) { advert->GetReward(done); }));
+  EXPECT_TRUE(advert->IsRewarded);
+  EXPECT_THAT(TakeTips(), IsEmpty());
+}
+
+TEST_F(HostileServicesTest, TelevisionModeOfflineSendsNothingAndFindsNoFault) {
+  Connect("");
+  Client::Ins()->Config.TVMode = true;
+  Client::Ins()->Ads->Ready();
+  RunSeconds(2);
+  EXPECT_FALSE(Client::Ins()->Ads->BrivoAdInfo());
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace GameClient
+
+namespace UI {
+namespace {
+
+class HostileStartTest : public Drive::ScenarioTest {
+ protected:
+  void StartWithAnAccount(const std::string& url) {
+    options.ServicesUrl = url;
+    Reopen();
+    Play("set BVPass_Username ember_1\nset BVPass_Password secret1");
+    driver->Start();
+  }
+
+  static bool HasStarted() { return Client::IsInited() && Scenes::Current() == Defines::GameScene; }
+};
+
+TEST_F(HostileStartTest, ASilentAccountServiceDoesNotHoldTheStartAndALateLoginIsStillHeard) {
+  constexpr float kShortestLoadingBar = 2;
+  const Services::SilentServer silent;
+  StartWithAnAccount(silent.Url());
+  EXPECT_TRUE(driver->RunUntil(HasStarted, kShortestLoadingBar));
+  constexpr float kLongestLoadingBar = 3.7f;
+  EXPECT_TRUE(driver->RunUntil([this] { return !IsShown("Loading/Title"); }, kLongestLoadingBar));
+  EXPECT_FALSE(Client::Ins()->Login->LoginData);
+
+  // A login that answers after start-up is taken as ever: an account without a card is asked for it.
+  const Services::CannedServer late([](const std::string&) {
+    const JObject data{{"username", "ember_1"}, {"open_id", "o"}, {"token", "t"}, {"id_card", false}};
+    return Services::CannedReply{.Body = JObject{{"code", 0}, {"data", data}}.ToString(), .DelayMs = 2500};
+  });
+  StartWithAnAccount(late.Url());
+  EXPECT_TRUE(driver->RunUntil(HasStarted, kShortestLoadingBar));
+  EXPECT_FALSE(IsShown("BindCard"));
+  EXPECT_TRUE(driver->RunUntil([this] { return IsShown("BindCard"); }, 10));
+  EXPECT_EQ(Client::Ins()->Login->LoginData.value()["openid"].AsString(), "o");
+}
+
+}  // namespace
+}  // namespace UI
