@@ -62,7 +62,8 @@ void Client::OnDestroy() {
 void Client::OnApplicationPause(bool paused) {
   if (!inited) return;
   if (paused) {
-    Player->MarkRun();
+    // A client made of only some modules, as in tests of the start, has no player to mark.
+    if (Player) Player->MarkRun();
     ClientDevice::Get().ScheduleNotifications();
   } else {
     ClientDevice::Get().ClearNotifications();
