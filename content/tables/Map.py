@@ -69,25 +69,43 @@ PLACES = [
 ]
 
 
+# At the last stage the bosses of all five lands stand together, and the road ends with them.
+LAST_STEP = curves.MAP_COUNT - 1
+LAST_STAGE = (
+    "The bosses of all five lands stand together before the last fire.",
+    "五方之地的首领齐聚在最后的篝火前。",
+)
+
+
 def has_boss(chapter, land):
     """Every third map, which goes round all the lands; the first chapter saves its boss for the end."""
     return (chapter + land) % 3 == 1 and (chapter > 0 or land == len(LANDS) - 1)
 
 
 def enemies(step, chapter, land):
+    if step == LAST_STEP:
+        return [boss for _, _, boss in LANDS]
     first, second, boss = LANDS[land]
     visitors = LANDS[(land + 1 + chapter % 4) % len(LANDS)]
     lineup = [boss if has_boss(chapter, land) else first, second, first, second, visitors[0], visitors[1]]
     return lineup[: curves.enemy_count(step)]
 
 
+def power(step, chapter, land):
+    if step == LAST_STEP:
+        return curves.enemy_power(step) * curves.LAST_LINEUP_POWER
+    return curves.enemy_power(step) * (curves.BOSS_LINEUP_POWER if has_boss(chapter, land) else 1)
+
+
 def rows():
     for step in range(curves.MAP_COUNT):
         chapter, land = divmod(step, len(LANDS))
         title, place = CHAPTERS[chapter], PLACES[land][chapter % len(PLACES[land])]
+        if step == LAST_STEP:
+            place = LAST_STAGE
         lineup = enemies(step, chapter, land)
         level = round(curves.expected_level(step))
-        power = round(curves.enemy_power(step) * (curves.BOSS_LINEUP_POWER if has_boss(chapter, land) else 1), 2)
+        multiplier = round(power(step, chapter, land), 2)
         yield {
             "MapID": FIRST_MAP_ID + step,
             "Desc:en": f"{title[0]}\n{place[0]}",
@@ -98,9 +116,9 @@ def rows():
             "MapLevel": level,
             **{f"Enemy{i}": lineup[i] if i < len(lineup) else 0 for i in range(curves.TEAM_SIZE)},
             "EnemyLevel": level,
-            "AttackParam": power,
-            "ArmorParam": power,
-            "HPParam": power,
+            "AttackParam": multiplier,
+            "ArmorParam": multiplier,
+            "HPParam": multiplier,
             "DropCoin": curves.tidy(curves.first_win_coins(step)),
             "DropDiamond": curves.first_win_diamonds(step, land == len(LANDS) - 1),
             "DropExp": curves.tidy(curves.first_win_exp(step)),

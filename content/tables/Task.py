@@ -3,8 +3,8 @@ from _curves import MAP_COUNT
 
 MAIN, QUICK_BATTLES, DRAWS, HEROES, SUPER_BOX = range(5)
 FIRST_MAP = 1001
-# A task counts the maps before the current one, so the very last can never be its goal.
-LAST_MAP = FIRST_MAP + MAP_COUNT - 2
+# A task counts the maps passed, the last one too once the road is done.
+LAST_MAP = FIRST_MAP + MAP_COUNT - 1
 # The tutorial points at the first main task by this ID.
 TUTORIAL_TASK = 1144
 

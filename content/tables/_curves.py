@@ -28,15 +28,16 @@ def minutes_on_map(step):
 
 def enemy_power(step):
     """Multiplies the enemies of a boss fight. It stands for the grades, equipment and skills the player should have."""
-    return 0.7 + 70 * progress(step) ** 1.25
+    return 0.7 + 62 * progress(step) ** 1.25
 
 
 def enemy_count(step):
     return 2 + sum(step >= first for first in (2, 5, 10, 17))
 
 
-# A line-up with a boss in it is stronger already.
+# A line-up with a boss in it is stronger already; the last, of five bosses, much more so.
 BOSS_LINEUP_POWER = 0.85
+LAST_LINEUP_POWER = 0.6
 
 
 def level_coins(level):

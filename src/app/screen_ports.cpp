@@ -67,7 +67,9 @@ class FightScreens : public Game::BattleScreens {
   void ShowBossEffect(bool isWin) override {
     if (const auto board = FightBossBoard::Ins()) board->ShowEffect(isWin);
   }
-  void ShowBossWin(const RowPtr<MapData>& wonMap) override { FightBossWinDialog::Show(wonMap); }
+  void ShowBossWin(const RowPtr<MapData>& wonMap, bool isFirstWin) override {
+    FightBossWinDialog::Show(wonMap, isFirstWin);
+  }
   void ShowBossLose() override { FightBossLoseDialog::Show(); }
 };
 

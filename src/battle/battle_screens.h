@@ -24,7 +24,8 @@ class BattleScreens : public Port<BattleScreens> {
 
   // The end of a boss fight: first the fight board's effect, and some seconds later one of the dialogs.
   virtual void ShowBossEffect(bool /*isWin*/) {}
-  virtual void ShowBossWin(const RowPtr<MapData>& /*wonMap*/) {}
+  // Only a first win pays the map's first-clear rewards.
+  virtual void ShowBossWin(const RowPtr<MapData>& /*wonMap*/, bool /*isFirstWin*/) {}
   virtual void ShowBossLose() {}
 };
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/figures/character_attack.h"
 #include "battle/figures/character_health.h"
 #include "battle/game_info_base.h"
 #include "client/heroes/hero_info.h"
@@ -175,45 +174,55 @@ bool Crowd::SortIntoCells() {
   return true;
 }
 
-void Crowd::DrawInRanks(const GameTeam& side, const Stage& stage, bool isLeft, float seconds) {
-  ranked.clear();
-  for (Character* figure : side.Members()) {
-    if (figure->health->IsAlive() && figure->Object().IsActive()) ranked.push_back(figure);
-  }
-  if (ranked.empty()) return;
-  std::stable_sort(ranked.begin(), ranked.end(), [](const Character* a, const Character* b) {
-    return a->attack->AttackRange < b->attack->AttackRange;
+float Crowd::RankPlaces(std::span<Character* const> figures, const Stage& stage, bool isLeft) {
+  places.assign(figures.size(), Vec2{0});
+  if (figures.empty()) return 1;
+  // The shortest reach in front. The definition's reach, which an arena rival's factor cannot reorder.
+  order.resize(figures.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return figures[a]->HeroInfo->Data->BaseAttr.AttackRange < figures[b]->HeroInfo->Data->BaseAttr.AttackRange;
   });
 
   // Files run from the front to the back; each holds `perFile` figures from top to bottom, and every other file is set
   // half a place lower, so that a figure is not hidden by the one in front of it.
   const float middle = stage.Bounds.Center().x;
   const Vec2 half{stage.Bounds.size.x / 2 - kNoMansLand / 2, stage.Bounds.size.y};
-  const int count = static_cast<int>(ranked.size());
+  const int count = static_cast<int>(figures.size());
   const int files = std::clamp(
       static_cast<int>(std::round(std::sqrt(count * half.x * kRankRoom.y / (half.y * kRankRoom.x)))), 1, count);
   const int perFile = (count + files - 1) / files;
   const Vec2 place{half.x / files, half.y / (perFile + (files > 1 ? 0.5f : 0))};
-  const float scale = std::clamp(std::min(place.x / kRankRoom.x, place.y / kRankRoom.y), kSmallestInRanks, 1.0f);
   const float forward = isLeft ? 1 : -1;
   const float front = middle - forward * kNoMansLand / 2;
-  const float pull = std::min(1.0f, kMarching * seconds);
-
   for (int i = 0; i < count; ++i) {
-    Character& figure = *ranked[i];
     const int file = i / perFile;
     const int inFile = std::min(perFile, count - file * perFile);
     // A file that is not full stands in the middle of its height.
     const float lower = (perFile - inFile) / 2.0f + (file % 2 ? 0.5f : 0);
-    const Vec2 slot{front - forward * (file + 0.5f) * place.x,
-                    stage.Bounds.Max().y - (i % perFile + 0.5f + lower) * place.y};
-    const bool isBoss = IsBoss(figure);
-    figure.SetDrawnScale(isBoss ? kBoss.scale : scale);
+    places[order[i]] = {front - forward * (file + 0.5f) * place.x,
+                        stage.Bounds.Max().y - (i % perFile + 0.5f + lower) * place.y};
+  }
+  return std::clamp(std::min(place.x / kRankRoom.x, place.y / kRankRoom.y), kSmallestInRanks, 1.0f);
+}
+
+void Crowd::DrawInRanks(const GameTeam& side, const Stage& stage, bool isLeft, float seconds) {
+  ranked.clear();
+  for (Character* figure : side.Members()) {
+    if (figure->health->IsAlive() && figure->Object().IsActive()) ranked.push_back(figure);
+  }
+  const float scale = RankPlaces(ranked, stage, isLeft);
+  const float pull = std::min(1.0f, kMarching * seconds);
+  for (size_t i = 0; i < ranked.size(); ++i) {
+    Character& figure = *ranked[i];
+    figure.SetDrawnScale(IsBoss(figure) ? kBoss.scale : scale);
     const Vec2 position = Vec2(figure.Position());
     // A figure that has just come onto the field goes straight to its place.
     const bool isNew = figure.CrowdOffset == Vec2{0};
-    const Vec2 drawn = isNew ? slot : position + figure.CrowdOffset + (slot - position - figure.CrowdOffset) * pull;
+    const Vec2 drawn =
+        isNew ? places[i] : position + figure.CrowdOffset + (places[i] - position - figure.CrowdOffset) * pull;
     figure.CrowdOffset = drawn - position;
+    // One that stands exactly on its place has still been placed.
     if (figure.CrowdOffset == Vec2{0}) figure.CrowdOffset.x = std::numeric_limits<float>::min();
     figure.SetDrawnOffset(drawn - position);
   }

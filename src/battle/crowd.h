@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -58,6 +59,9 @@ class Crowd {
 
   void PushApart();
   bool SortIntoCells();
+  // Fills `places` with where the figures of one side stand in ranks, in the order given, and returns the size at
+  // which they are drawn.
+  float RankPlaces(std::span<Character* const> figures, const Stage& stage, bool isLeft);
   // Draws the living of one side in ranks on its half of the stage, the shortest reach in front.
   void DrawInRanks(const GameTeam& side, const Stage& stage, bool isLeft, float seconds);
 
@@ -68,6 +72,8 @@ class Crowd {
   std::vector<glm::ivec2> cellOf;
   std::vector<Vec2> steps;  // The directions in which the j-th figure steps off a spot that it shares.
   std::vector<Character*> ranked;
+  std::vector<size_t> order;
+  std::vector<Vec2> places;
 };
 
 }  // namespace Game

@@ -24,9 +24,9 @@ void ReportLoss() {
 
 void ReportWin() {
   const RowPtr<MapData> wonMap = Heroes().NowHookMapData();
-  if (Heroes().NowHookMapID() < Heroes().MaxMapID) Heroes().SetNowHookMapID(Heroes().NowHookMapID() + 1);
+  const bool isFirstWin = Heroes().PassNowHookMap();
   GameModule::PassMainLevel.Trigger();
-  BattleScreens::Get().ShowBossWin(wonMap);
+  BattleScreens::Get().ShowBossWin(wonMap, isFirstWin);
   Log::Info("挑战 {} 关卡Boss 成功", wonMap->MapID);
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/client_ports.h"
 #include "client/defines.h"
+#include "client/player/player_module.h"
 #include "client/util/async_ext.h"
 #include "client/util/utility.h"
 #include "engine/core/log.h"
@@ -61,6 +62,8 @@ void Client::OnDestroy() {
 void Client::OnApplicationPause(bool paused) {
   if (!inited) return;
   if (paused) {
+    // A client made of only some modules, as in tests of the start, has no player to mark.
+    if (Player) Player->MarkRun();
     ClientDevice::Get().ScheduleNotifications();
   } else {
     ClientDevice::Get().ClearNotifications();

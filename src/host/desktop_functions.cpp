@@ -6,6 +6,7 @@
 #include "framework/game_centre/service_addresses.h"
 #include "host/desktop_host.h"
 #include "host/sheets.h"
+#include "host/video_network.h"
 
 namespace Host {
 namespace {
@@ -43,7 +44,10 @@ void Order(DesktopHost& host, const HostArgs& args) {
                    Guarded(host, [&host, id = args.at(1)](bool paid) { host.Answer(id, paid ? Status(true) : ""); }));
 }
 
+// With none ready, the video ends unwatched before it begins, as a network's does.
 void ShowVideo(DesktopHost& host, const HostArgs& args) {
+  if (!VideoNetwork::IsReady()) return host.Answer(args.at(2), Status(false));
+  VideoNetwork::CountShown();
   ShowVideoSheet(Guarded(host, [&host, id = args.at(2)](bool watched) { host.Answer(id, Status(watched)); }));
   host.Answer(args.at(1), Status(true));
 }
@@ -83,8 +87,7 @@ std::vector<Fact> Facts() {
   return {{3, "getChannelName", kPackageType},
           {4, "getPkgType", kPackageType},
           {5, "getDeviceID", DeviceUniqueIdentifier()},
-          {6, "getDeviceInfo", device.ToString()},
-          {21, "isVideoAdsReady", true}};
+          {6, "getDeviceInfo", device.ToString()}};
 }
 
 // A function that has no meaning on a desktop. Whoever waits on one of its callbacks hears "Status": false.
@@ -139,6 +142,7 @@ void ServeDesktopFunctions(DesktopHost& host) {
     });
   }
   for (const Fact& fact : Facts()) host.Serve(fact.number, fact.name, [fact](const HostArgs&) { return fact.value; });
+  host.Serve(21, "isVideoAdsReady", [](const HostArgs&) { return HostValue(VideoNetwork::IsReady()); });
   for (const Idle& idle : kIdle) {
     host.Serve(idle.number, idle.name, [&host, &idle](const HostArgs& args) {
       Log::Info("[Host] {}: nothing to do on a desktop", idle.name);

@@ -13,6 +13,7 @@
 #include "framework/localisation/localized_util.h"
 #include "framework/update/http_manager.h"
 #include "framework/util/outside_text.h"
+#include "host/video_network.h"
 
 namespace Host {
 namespace {
@@ -45,7 +46,7 @@ class Sheet : public Component {
 };
 
 class VideoSheet : public Sheet {
-  static constexpr float kSeconds = 3;
+  static constexpr float kSeconds = VideoNetwork::VideoSeconds;
 
   void Bind(Binder& bind) override {
     Sheet::Bind(bind);

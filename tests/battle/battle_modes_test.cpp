@@ -138,7 +138,7 @@ TEST_F(BossBattleTest, TheStartersWinTheFirstMapAndMoveOn) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(WaitForResult(2.9));
   ASSERT_TRUE(WaitForResult(0.2));
-  EXPECT_THAT(screens->shown, ElementsAre("win 1001"));
+  EXPECT_THAT(screens->shown, ElementsAre("first win 1001"));
   EXPECT_EQ(passes, 1);
 
   Heroes().BackToNormal();
@@ -146,12 +146,22 @@ TEST_F(BossBattleTest, TheStartersWinTheFirstMapAndMoveOn) {
   EXPECT_EQ(Director().HerosPool->SpawnedCount(), std::ssize(Battle().AllCharacters));
 }
 
-TEST_F(BossBattleTest, WinningTheLastMapStaysOnIt) {
+TEST_F(BossBattleTest, WinningTheLastMapStaysOnItAndIsAFirstWinOnlyOnce) {
   Heroes().SetNowHookMapID(Heroes().MaxMapID);
-  Begin();
-  for (Character* enemy : Battle().EnemyTeam.Members()) enemy->health->Death();
-  ASSERT_TRUE(WaitForResult(3.1));
+  for (int fight = 0; fight < 2; ++fight) {
+    EXPECT_EQ(Heroes().IsRoadDone(), fight > 0);
+    Begin();
+    for (Character* enemy : Battle().EnemyTeam.Members()) enemy->health->Death();
+    ASSERT_TRUE(RunUntil([&] { return std::ssize(screens->shown) > fight; }, 3.1));
+    Heroes().BackToNormal();
+    RunSeconds(0.5);
+  }
+  const std::string last = std::to_string(Heroes().MaxMapID);
+  EXPECT_THAT(screens->shown, ElementsAre("first win " + last, "win " + last));
   EXPECT_EQ(Heroes().NowHookMapID(), Heroes().MaxMapID);
+  EXPECT_TRUE(Heroes().IsMapPassed(Heroes().MaxMapID));
+  EXPECT_EQ(Director().Mode, GameMode::Normal);
+  EXPECT_EQ(Battle().EnemyTeam.Members().size(), 5u) << "the idle fight goes on at the last map, with its bosses";
 }
 
 TEST_F(BossBattleTest, BondsAndTheMapScaleTheFighters) {

@@ -1,6 +1,7 @@
 #include "client/audio/audio_manager.h"
 #include "engine/assets/template.h"
 #include "engine/ui/raycast.h"
+#include "host/video_network.h"
 #include "support/client_test.h"
 
 namespace UI {
@@ -59,7 +60,7 @@ TEST_F(AudioTest, AVideoSilencesOnlyFullMusicAndNeverSavesThat) {
     Player().ShowVideo({});
     RunSeconds(1);
     EXPECT_EQ(Heard().musicVolume, during);
-    RunSeconds(2.2);
+    RunSeconds(Host::VideoNetwork::VideoSeconds - 0.8);
     EXPECT_EQ(Heard().musicVolume, volume);
     EXPECT_EQ(Heard().music == "Audio/pvp", volume < 1);
   }

@@ -62,11 +62,27 @@ TEST_F(PlayerTest, EachDayIsAnnouncedOnce) {
   EXPECT_EQ(raised, 2);
 }
 
-TEST_F(PlayerTest, TimeAwayCountsFromTheFirstStartForEightHours) {
-  SkipSeconds(kHour + 0.5);
-  Restart();
-  EXPECT_EQ(Player().GetOfflineTime(), kHour);
-  SkipSeconds(20 * kHour);
+TEST_F(PlayerTest, OnlyTimeAwayCountsAsTimeAwayForEightHoursAtMost) {
+  Restart(kHour);
+  EXPECT_EQ(Player().GetOfflineTime(), kHour) << "from the first start";
+
+  // A quarter of an hour of play, and a minute away.
+  SkipSeconds(15 * 60);
+  Restart(60);
+  EXPECT_EQ(Player().GetOfflineTime(), 60);
+  Restart(2 * kHour);
+  EXPECT_EQ(Player().GetOfflineTime(), 2 * kHour);
+
+  // A game that is killed has noted its run a little while before.
+  SkipSeconds(15 * 60);
+  RunSeconds(31);
+  const std::string noted = SavedText("LastRunTime");
+  EXPECT_GE(std::stoll(noted), SUtility::Stamp_NowDateTime() - 30);
+  WriteSaved("OfflineTime", SUtility::Stamp_NowDateTime() + 10);
+  Restart(60);
+  EXPECT_EQ(Player().GetOfflineTime(), 50) << "from the claim, the later";
+
+  Restart(20 * kHour);
   EXPECT_EQ(Player().GetOfflineReward(Player().GetOfflineTime()), 480);
   EXPECT_EQ(Player().AdsGetOfflineReward(), 1920);
   EXPECT_EQ(Player().Coin(), 11920);

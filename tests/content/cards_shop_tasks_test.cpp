@@ -40,8 +40,8 @@ TEST_F(DailyContent, EveryTaskHasItsParentItsGoalAndAFittingReward) {
                 (task->ParentID < task->ID && tasks[task->ParentID]->Type == task->Type));
     EXPECT_TRUE(task->Goal > 0 && task->Reward > 0);
     if (task->Type == TaskType::Main || task->Type == TaskType::SuperRewardBox) {
-      // Progress stops at the last map but one.
-      EXPECT_TRUE(Heroes().MapDatas.Contains(task->Goal) && task->Goal < Heroes().MaxMapID);
+      // The last map counts once the road is done.
+      EXPECT_TRUE(Heroes().MapDatas.Contains(task->Goal) && task->Goal <= Heroes().MaxMapID);
     }
     EXPECT_TRUE(task->Type != TaskType::SuperRewardBox || task->Reward <= 3);
   }

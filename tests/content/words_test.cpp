@@ -53,7 +53,9 @@ TEST(Words, EnglishHoldsToTheGlossary) {
                            {"profession", "class"},
                            {"hysical armour", "Armour"},
                            {"New goods", "Restocks"},
-                           {"\"Double\"", "Claim ×2"}}),
+                           {"\"Double\"", "Claim ×2"},
+                           {"#2 s", "#2s"},
+                           {"#3 s", "#3s"}}),
               IsEmpty());
 }
 
@@ -72,7 +74,12 @@ TEST(Words, SimplifiedChineseHoldsToTheGlossary) {
                            {"物理护甲", "护甲"},
                            {"魔法护甲", "魔抗"},
                            {"英雄升阶", "进阶"},
-                           {"命中率", "命中"}}),
+                           {"命中率", "命中"},
+                           {"受伤降低", "受到的伤害降低"},
+                           {"受伤提高", "受到的伤害增加"},
+                           {"地块", "格子"},
+                           {"拿取", "拿走"},
+                           {"让其", "a plainer phrase"}}),
               IsEmpty());
 }
 
@@ -94,7 +101,11 @@ TEST(Words, TraditionalChineseReadsAsTaiwanWrites) {
                             {"船伕", "船夫"},
                             {"“", "「"},
                             {"”", "」"},
-                            {"\"$ {0}", "US$ {0}"}}),
+                            {"\"$ {0}", "US$ {0}"},
+                            {"週歲", "歲"},
+                            {"當前", "目前"},
+                            {"售罄", "售完"},
+                            {"連線帳號", "連線至帳號"}}),
               IsEmpty());
 }
 

@@ -271,6 +271,7 @@ TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
       // Punctuation stays off the start of a line, and an opening bracket off its end.
       {"勇敢的小，英雄", "勇敢的小", "勇敢的\n小，英雄"},
       {"你好，世界。", "你好，世界", "你好，\n世界。"},
+      {"勇敢的小〕英雄", "勇敢的小", "勇敢的\n小〕英雄"},
       {"勇敢（小）英雄们", "勇敢（小", "勇敢\n（小）英\n雄们"},
       {"等级12345", "等级1234", "等级\n12345"},
       // No character is left alone on the last line: one comes down to keep it company.

@@ -133,6 +133,20 @@ TEST_F(DailyModesTest, AChainShowsOneTaskAtATimeAndClaimableTasksComeFirst) {
   EXPECT_EQ(Tasks().GetDailyTaskInfo(2002)->Progress(), 1);
 }
 
+// The last map is the goal of the last main task and super box; it counts once its boss has fallen.
+TEST_F(DailyModesTest, TheLastStageCountsForTasksOnceTheRoadIsDone) {
+  Heroes().SetNowHookMapID(Heroes().MaxMapID);
+  const TaskInfo& lastTask = *Tasks().MainTaskInfos.back();
+  const TaskInfo& lastBox = *Tasks().SuperBoxTaskInfos.back();
+  EXPECT_EQ(std::tuple(lastTask.Data->Goal, lastBox.Data->Goal), std::tuple(Heroes().MaxMapID, Heroes().MaxMapID));
+  EXPECT_FALSE(lastTask.IsCompleted() || lastBox.IsCompleted());
+  EXPECT_TRUE(Heroes().PassNowHookMap());
+  EXPECT_TRUE(lastTask.IsCompleted() && lastBox.IsCompleted());
+  EXPECT_FALSE(Heroes().PassNowHookMap());
+  Restart();
+  EXPECT_TRUE(Tasks().MainTaskInfos.back()->IsCompleted());
+}
+
 TEST_F(DailyModesTest, ASuperBoxIsForcedOnlyOnceAndOnlyWhenPaidFor) {
   SuperBoxTaskInfo& box = *Tasks().GetShowSuperShowInfo();
   Player().SetDiamond(499);

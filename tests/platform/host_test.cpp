@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/raycast.h"
 #include "host/desktop_host.h"
+#include "host/video_network.h"
 #include "platform/adverts/ad_show_time.h"
 #include "platform/adverts/ads_module.h"
 #include "platform/analytics/analytcs_module.h"
@@ -100,13 +101,14 @@ TEST_F(HostTest, TheDeviceIdIsCleanedAndThenKept) {
 TEST_F(HostTest, AVideoRewardsOnlyWhenWatchedToItsEnd) {
   std::vector<bool> results;
   Player().ShowVideo([&](bool watched) { results.push_back(watched); });
-  RunSeconds(2.8);
+  RunSeconds(Host::VideoNetwork::VideoSeconds - 0.2);
   Tap("Close");
   RunSeconds(1);
   Player().ShowVideo([&](bool watched) { results.push_back(watched); });
-  RunSeconds(3.2);
+  RunSeconds(Host::VideoNetwork::VideoSeconds + 0.2);
   EXPECT_THAT(results, ElementsAre(false, true));
   EXPECT_FALSE(Scenes::Find("VideoSheet(Clone)"));
+  EXPECT_EQ(Host::VideoNetwork::ShownToday(), 2) << "a video closed early counts too";
 }
 
 TEST_F(HostTest, ARectangleIsMeasuredFromTheTopLeft) {

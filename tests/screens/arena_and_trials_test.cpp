@@ -9,6 +9,7 @@
 #include "client/player/player_module.h"
 #include "client/start/mod_menu.h"
 #include "framework/localisation/localized_util.h"
+#include "host/video_network.h"
 #include "modes/arena/pvp_module.h"
 #include "modes/pve/pve_module.h"
 #include "support/scenario_test.h"
@@ -35,7 +36,7 @@ class ModeTest : public ScenarioTest {
 
   void WatchTheVideo() {
     ASSERT_TRUE(IsShown("VideoSheet"));
-    ASSERT_TRUE(driver->RunUntil([&] { return !IsShown("VideoSheet"); }, 10));
+    ASSERT_TRUE(driver->RunUntil([&] { return !IsShown("VideoSheet"); }, Host::VideoNetwork::VideoSeconds + 2));
     Play("wait 0.3");
   }
 

@@ -24,9 +24,10 @@ GameInfoBase& Battle() { return *GameManager::GameInfo(); }
 class ArenaCrowdTest : public ScenarioTest {
  protected:
   // A fresh game in a folder of its own, whose player owns `heroes` heroes of every kind; the arena copies them.
-  void Begin(int heroes, const std::string& folder) {
+  void Begin(int heroes, const std::string& folder, GameMode mode = GameMode::Pvp, bool isDrawnApart = true) {
     options.DataDir = dataDir.Path() / folder;
     Reopen();
+    Crowd::SetOn(isDrawnApart);
     driver->StartPastTutorial();
     constexpr std::array kKinds{1001, 1002, 1003, 2001, 2004, 3001, 3005, 4002, 4004, 5001, 5003, 5005};
     GameModule& roster = *Client::Ins()->Game;
@@ -35,8 +36,9 @@ class ArenaCrowdTest : public ScenarioTest {
       hero->Level = 20 + static_cast<int>(i);
       hero->CalcAttr();
     }
-    Play("tap Arena\nwait 0.5\ntap Bottom/Start");
-    ASSERT_TRUE(driver->RunUntil([] { return GameManager::Ins()->Mode == GameMode::Pvp; }, 3));
+    Play(mode == GameMode::Pvp ? "tap Arena\nwait 0.5\ntap Bottom/Start"
+                               : "tap Trials\nwait 0.5\ntap PVEBoard/Bottom/Start");
+    ASSERT_TRUE(driver->RunUntil([mode] { return GameManager::Ins()->Mode == mode; }, 3));
   }
 
   // What the fight has done to every figure, and where the rules have put it.
@@ -50,13 +52,17 @@ class ArenaCrowdTest : public ScenarioTest {
   }
 };
 
+// The trials set every hero against one boss.
 TEST_F(ArenaCrowdTest, BothSidesStandApartAndNamedFromTheFirstFrame) {
-  for (const int heroes : {6, 13, 40}) {
-    SCOPED_TRACE(fmt::format("{} a side", heroes));
-    Begin(heroes, std::to_string(heroes));
+  const std::pair<GameMode, int> cases[] = {
+      {GameMode::Pvp, 6}, {GameMode::Pvp, 13}, {GameMode::Pvp, 40}, {GameMode::Pve, 13}};
+  for (const auto& [mode, heroes] : cases) {
+    const bool isArena = mode == GameMode::Pvp;
+    SCOPED_TRACE(fmt::format("{} heroes in the {}", heroes, isArena ? "arena" : "trials"));
+    Begin(heroes, fmt::format("{}-{}", isArena, heroes), mode);
     driver->RunFrames(1);
-    EXPECT_TRUE(IsShown("PVPFightBoard/goVs"));
-    ASSERT_EQ(Battle().EnemyTeam.LivingMembers().size(), static_cast<size_t>(heroes));
+    EXPECT_EQ(IsShown("PVPFightBoard/goVs"), isArena);
+    ASSERT_EQ(Battle().MyTeam.LivingMembers().size(), static_cast<size_t>(heroes));
 
     std::vector<Rect> bars;
     int onTheWrongSide = 0;
@@ -87,9 +93,10 @@ TEST_F(ArenaCrowdTest, ThePictureLeavesTheFightAndTheSaveAsTheyWere) {
   std::array<std::string, 2> outcomes;
   std::array<PreferenceFile::Values, 2> saves;
   for (const bool isDrawnApart : {true, false}) {
-    Crowd::SetOn(isDrawnApart);
     const std::string folder = isDrawnApart ? "apart" : "piled";
-    Begin(13, folder);
+    Begin(13, folder, GameMode::Pvp, isDrawnApart);
+    // Drawn apart, they stand in two bodies; not, every hero stands where the rules put it.
+    EXPECT_EQ(Battle().MyTeam.Members().front()->DrawnOffset() != Vec2{0}, isDrawnApart);
     ASSERT_TRUE(driver->RunUntil([] { return Battle().IsGameEnd; }, 121));
     outcomes[isDrawnApart] = Outcome();
     Play("wait 1\ntap Bottom/OK\nwait 1");

@@ -1,4 +1,8 @@
 // The main road from end to end, played by taps alone.
+#include <set>
+
+#include "battle/figures/components.h"
+#include "battle/game_info_base.h"
 #include "battle/game_manager.h"
 #include "client/bag/bag_module.h"
 #include "client/client.h"
@@ -7,6 +11,7 @@
 #include "drive/objects.h"
 #include "engine/time/time.h"
 #include "engine/ui/raycast.h"
+#include "host/video_network.h"
 #include "screens/main/cells/hero_item.h"
 #include "support/scenario_test.h"
 
@@ -14,6 +19,7 @@ namespace Drive {
 namespace {
 
 using namespace UI;
+using testing::HasSubstr;
 
 constexpr int kBram = 1001;
 constexpr int kWren = 2005;
@@ -60,7 +66,7 @@ class BossRoadTest : public ScenarioTest {
 
   void WatchTheVideo() {
     ASSERT_TRUE(IsShown("VideoSheet"));
-    ASSERT_TRUE(driver->RunUntil([&] { return !IsShown("VideoSheet"); }, 10));
+    ASSERT_TRUE(driver->RunUntil([&] { return !IsShown("VideoSheet"); }, Host::VideoNetwork::VideoSeconds + 2));
     Play("wait 0.6");
   }
 };
@@ -145,6 +151,72 @@ TEST_F(BossRoadTest, APlayerFightsGrowsAndCollectsAndKeepsItAll) {
   Play("restart");
   driver->StartPastTutorial();
   EXPECT_EQ(progress(), before);
+}
+
+// At the last stage the bosses of every land stand together. Their first-clear rewards are paid once, the road shows
+// the stage passed, and the player is told that the road is done; the idle fight goes on there.
+TEST_F(BossRoadTest, TheRoadEndsOnceAtItsLastStage) {
+  Play("set NowHookMapID 9999");  // beyond the table: the last map
+  driver->StartPastTutorial();
+  const int last = Game().MaxMapID;
+  EXPECT_TRUE(IsShown("Road/Node[4]/goHooking") && !IsShown("Road/Node[4]/goPass"));
+
+  const MapData& map = *Game().NowHookMapData();
+  PlayerModule& player = *Client::Ins()->Player;
+  const auto wealth = [&] { return std::tuple(player.Coin(), player.Diamond(), player.Exp(), Bag().Bags.size()); };
+  // The bosses would make short work of these heroes, so they fall at the first moment.
+  const auto winTheFight = [&] {
+    OpenLineUp();
+    Play("tap BattleTeamBoard/Conrtent/Bottom/FightBoss");
+    Game::GameInfoBase& battle = *Game::GameManager::GameInfo();
+    ASSERT_TRUE(driver->RunUntil([&] { return battle.EnemyTeam.LivingMembers().size() == 5; }, 2));
+    Game::Character& striker = *battle.MyTeam.Members().front();
+    for (Game::Character* boss : battle.EnemyTeam.LivingMembers()) boss->health->RealDamage(striker, boss->health->HP);
+    ASSERT_TRUE(driver->RunUntil([&] { return IsShown("FightBossWinDialog"); }, 10));
+    Play("wait 0.6");
+  };
+
+  Tap("BattlePage/Bottom/FightBoss");
+  std::set<int> bosses;
+  for (HeroItem* cell : FindAll("LevelInfoDialog").at(0)->GetComponentsInChildren<HeroItem>()) {
+    if (cell->Object().IsActiveInScene()) bosses.insert(cell->HeroInfo->Data->ID);
+  }
+  EXPECT_EQ(bosses, (std::set{7001, 7002, 7003, 7004, 7005}));
+  EXPECT_THAT(TextAt("LevelInfoDialog/Content/Above/Paper"), HasSubstr("First-clear rewards"));
+  Play("back\nwait 0.5");
+
+  const auto before = wealth();
+  ASSERT_NO_FATAL_FAILURE(winTheFight());
+  EXPECT_EQ(wealth(), std::tuple(std::get<0>(before) + map.DropCoin, std::get<1>(before) + map.DropDiamond,
+                                 std::get<2>(before) + map.DropExp, std::get<3>(before) + 1));
+  EXPECT_THAT(TextAt("Paper/Task"), HasSubstr("The road is done"));
+  EXPECT_FALSE(IsShown("Paper/Claimed"));
+  Tap("FightBossWinDialog/Content/Bottom/GreenButton");
+  Play("wait 1");
+  EXPECT_THAT(TextAt("RoadEndDialog"), HasSubstr("The Road Is Done"));
+  Tap("RoadEndDialog/Content/Bottom/GreenButton");
+  EXPECT_FALSE(IsShown("RoadEndDialog"));
+  EXPECT_TRUE(IsShown("Road/Node[4]/goPass") && !IsShown("Road/Node[4]/goHooking"));
+  Play("wait 5");
+  EXPECT_EQ(Game::GameManager::Ins()->Mode, Game::GameMode::Normal);
+  EXPECT_EQ(Game::GameManager::GameInfo()->EnemyTeam.Members().size(), 5u) << "the idle fight goes on";
+
+  // A second win pays nothing and ends nothing.
+  Tap("BattlePage/Bottom/FightBoss");
+  EXPECT_THAT(TextAt("LevelInfoDialog/Content/Above/Paper"), HasSubstr("claimed"));
+  Play("back\nwait 0.5");
+  const auto after = wealth();
+  ASSERT_NO_FATAL_FAILURE(winTheFight());
+  EXPECT_EQ(wealth(), after);
+  EXPECT_TRUE(IsShown("Paper/Claimed") && !IsShown("Paper/Rewards"));
+  Tap("FightBossWinDialog/Content/Bottom/GreenButton");
+  Play("wait 1");
+  EXPECT_FALSE(IsShown("RoadEndDialog"));
+
+  Play("restart");
+  driver->StartPastTutorial();
+  EXPECT_TRUE(IsShown("Road/Node[4]/goPass"));
+  EXPECT_EQ(Game().NowHookMapID(), last);
 }
 
 }  // namespace

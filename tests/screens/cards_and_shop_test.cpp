@@ -2,6 +2,7 @@
 #include "client/client.h"
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
+#include "host/video_network.h"
 #include "support/scenario_test.h"
 
 namespace Drive {
@@ -26,9 +27,11 @@ TEST_F(CardsAndShopTest, TenCardsAreDealtAndMustAllBeTurnedBeforeLeaving) {
 }
 
 TEST_F(CardsAndShopTest, VideosPayDiamondsAndADrawAndAForcedBoxGivesItsHero) {
-  Play("tap MenuButton\ntap DiamondBox/BlueIconButton\nwait 4");
+  const std::string video = fmt::format("wait {}", Host::VideoNetwork::VideoSeconds + 1);
+  Play("tap MenuButton\ntap DiamondBox/BlueIconButton\n" + video);
   EXPECT_EQ(Diamonds(), 2130);
-  Play("tap RewardBox/Video\nwait 5\ntap PrizeRewardItem\nwait 1\ntap ExitBtn\ntap SuperBox/Force\ntap SuperBox/Claim");
+  Play("tap RewardBox/Video\n" + video +
+       "\nwait 1\ntap PrizeRewardItem\nwait 1\ntap ExitBtn\ntap SuperBox/Force\ntap SuperBox/Claim");
   EXPECT_EQ(Diamonds(), 1630);
   EXPECT_EQ(HeroCount(), 4u);
 }

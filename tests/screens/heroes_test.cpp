@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/input.h"
 #include "framework/util/simple_scroller.h"
+#include "host/video_network.h"
 #include "screens/main/bag/item_info_dialog.h"
 #include "screens/main/heroes/grade_page.h"
 #include "screens/main/heroes/hero_detail_board.h"
@@ -194,7 +195,7 @@ TEST_F(HeroScreensTest, ASkillRisesByCoinsVideoAndDiamonds) {
   EXPECT_EQ(Player().Coin(), kPlenty - price);
 
   Tap({"Video/BlueButton"});
-  Play("wait 4");
+  Play(fmt::format("wait {}", Host::VideoNetwork::VideoSeconds + 1));
   EXPECT_EQ(skill.Level, 10);
   EXPECT_EQ(TextAt("goSkill/SkillItem/Train"), "Rank up");
 

@@ -10,6 +10,7 @@
 #include "drive/objects.h"
 #include "engine/storage/files.h"
 #include "engine/ui/raycast.h"
+#include "host/video_network.h"
 #include "screens/main/board/add_coin_dialog.h"
 #include "screens/main/board/coin_diamond.h"
 #include "screens/main/board/game_board.h"
@@ -33,8 +34,8 @@ class MainBoardTest : public ScenarioTest {
     driver->StartPastTutorial();
     videos = &ClientAdverts::Install<HeldVideos>();
   }
-  void RestartAfter(int seconds) {
-    Play(fmt::format("skip {}\nrestart", seconds));
+  void RestartAfter(int secondsAway) {
+    Play(fmt::format("restart {}", secondsAway));
     StartAt(1001);
   }
   void Tap(std::string_view path) { Play(fmt::format("tap {}\nwait 0.5", path)); }
@@ -179,21 +180,62 @@ TEST_F(MainBoardTest, ALateVideoPaysButClosesNoOtherScreen) {
   EXPECT_TRUE(IsShown("FastHookDialog"));
 }
 
-TEST_F(MainBoardTest, TimeAwayIsOfferedUntilItIsClaimed) {
+TEST_F(MainBoardTest, OnlyTimeAwayIsOfferedAsTimeAway) {
   StartAt(1001);
   RestartAfter(500);
   EXPECT_FALSE(IsShown("OffLineRewardDialog"));
-  RestartAfter(4900);
+  RestartAfter(5400);
   EXPECT_EQ(TextAt("Offer/Figures"), "1.5h 90");
-  Play("back");
-
-  RestartAfter(0);
-  Tap("OffLineRewardDialog/Content/Bottom/BlueButton");
   Tap("OffLineRewardDialog/Content/Bottom/GreenButton");
+  EXPECT_EQ(Player().Coin(), 10000 + 90);
+
+  // A quarter of an hour of play is no time away, however soon the player comes back.
+  Play("skip 900\nwait 2");
+  RestartAfter(60);
+  EXPECT_FALSE(IsShown("OffLineRewardDialog"));
+  Play("skip 900\nwait 2");
+  RestartAfter(2 * 3600);
+  EXPECT_EQ(TextAt("Offer/Figures"), "2.0h 120");
+  Tap("OffLineRewardDialog/Content/Bottom/BlueButton");
   EndVideos(true);
-  EXPECT_EQ(Player().Coin(), 10000 + 4 * 90);
+  EXPECT_EQ(Player().Coin(), 10000 + 90 + 4 * 120);
   RestartAfter(0);
   EXPECT_FALSE(IsShown("OffLineRewardDialog"));
+}
+
+// The desktop's own videos, as a network serves them: a short real one's length, and so many a day for every reward.
+TEST_F(MainBoardTest, TheDaysVideosRunOutForEveryRewardUntilTomorrow) {
+  Play("set NowHookMapID 1010");
+  driver->StartPastTutorial();
+  const int perBattle = Game().NowHookMapData()->FastHookCoin();
+  const int coins = Player().Coin();
+  Tap("Bottom/FastFight");
+  Tap("FastHookDialog/Content/Bottom/YellowButton");
+  Play(fmt::format("wait {}", Host::VideoNetwork::VideoSeconds - 1));
+  EXPECT_TRUE(IsShown("VideoSheet"));
+  EXPECT_EQ(Player().Coin(), coins);
+  Play("wait 1.5");
+  EXPECT_FALSE(IsShown("VideoSheet"));
+  EXPECT_EQ(Player().Coin(), coins + perBattle);
+
+  while (Host::VideoNetwork::ShownToday() < Host::VideoNetwork::VideosPerDay - 1) Host::VideoNetwork::CountShown();
+  Tap("FastHookDialog/Content/Bottom/YellowButton");
+  Play(fmt::format("wait {}", Host::VideoNetwork::VideoSeconds + 1));
+  EXPECT_EQ(Player().Coin(), coins + 2 * perBattle);
+  Tap("FastHookDialog/Content/Bottom/YellowButton");
+  EXPECT_FALSE(IsShown("VideoSheet"));
+  EXPECT_THAT(TextAt("CommonTip"), HasSubstr("No video"));
+  Tap("FastHookDialog/Content/Close");
+
+  IdleFor(kHour);
+  Tap("Bottom/RewardBox");
+  Tap("HookDialog/Content/Bottom/GreenButton");
+  EXPECT_FALSE(IsShown("VideoSheet")) << "the count is shared";
+  EXPECT_EQ(Player().Coin(), coins + 2 * perBattle);
+
+  Play("skip 86400\nwait 1");
+  Tap("HookDialog/Content/Bottom/GreenButton");
+  EXPECT_TRUE(IsShown("VideoSheet")) << "a new day";
 }
 
 TEST_F(MainBoardTest, TheCoinOfferNeedsItsWholePrice) {

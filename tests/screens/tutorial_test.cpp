@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Numbered, TutorialSeedTest, testing::Range(1, 23));
 
 TEST_F(TutorialTest, TheLootGuideWaitsForTheOfflineRewardAndDoublesTheLootWithoutAVideo) {
   EndOpeningGuides();
-  Play("wait 4\nset NowHookMapID 1004\nskip 3600\nrestart\nwait 4");
+  Play("wait 4\nset NowHookMapID 1004\nrestart 3600\nwait 4");
   EXPECT_TRUE(IsShown("OffLineRewardDialog") && !IsShown("finger"));
   Play("back");
   const int loot = Client::Ins()->Game->HookCoin();

@@ -14,8 +14,8 @@ class BattleTest : public ClientTest {
  protected:
   struct Screens : BattleScreens {
     std::optional<int> HookingMapItem() override { return hookingNode; }
-    void ShowBossWin(const RowPtr<MapData>& wonMap) override {
-      shown.push_back("win " + std::to_string(wonMap->MapID));
+    void ShowBossWin(const RowPtr<MapData>& wonMap, bool isFirstWin) override {
+      shown.push_back((isFirstWin ? "first win " : "win ") + std::to_string(wonMap->MapID));
     }
     void ShowBossLose() override { shown.push_back("lose"); }
 

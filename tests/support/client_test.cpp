@@ -4,7 +4,9 @@
 #include "client/start/l_string.h"
 #include "client/tips/show_tip.h"
 #include "engine/assets/resources.h"
+#include "engine/storage/files.h"
 #include "engine/time/wall_clock.h"
+#include "framework/json/json.h"
 
 namespace GameClient {
 namespace {
@@ -40,8 +42,8 @@ void ClientTest::StartClient() {
   ASSERT_TRUE(Client::IsInited());
 }
 
-void ClientTest::Restart() {
-  RestartEngine();
+void ClientTest::Restart(int64_t secondsAway) {
+  RestartEngine(secondsAway);
   StartClient();
 }
 

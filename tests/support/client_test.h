@@ -11,6 +11,7 @@
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
 #include "client/skills/skill_module.h"
+#include "framework/json/json.h"
 #include "framework/localisation/localization.h"
 #include "framework/save_store/saved.h"
 #include "support/engine_test.h"
@@ -21,8 +22,8 @@ class ClientTest : public EngineTest {
  protected:
   void SetUp() override { StartClient(); }
 
-  // Quits and starts again on the same save.
-  void Restart();
+  // Quits and starts again on the same save, `secondsAway` later.
+  void Restart(int64_t secondsAway = 0);
 
   // Called before each start: the place to install a test's own ports.
   virtual void InstallPorts() {}

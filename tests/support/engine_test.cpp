@@ -37,8 +37,8 @@ void EngineTest::RunFrames(int count) {
 
 void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
-void EngineTest::RestartEngine() {
-  options.UnixTime = WallClock::UnixSeconds();
+void EngineTest::RestartEngine(int64_t secondsAway) {
+  options.UnixTime = WallClock::UnixSeconds() + secondsAway;
   runtime.reset();
   runtime.emplace(options);
 }

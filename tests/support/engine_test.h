@@ -33,8 +33,8 @@ class EngineTest : public testing::Test {
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
 
-  // Ends the run and begins another with `options`, on the same data folder and at the same time of day.
-  void RestartEngine();
+  // Ends the run and begins another with `options`, on the same data folder, `secondsAway` later.
+  void RestartEngine(int64_t secondsAway = 0);
 
   // Instantiates a template written in the test.
   SceneObject& Build(const std::string& xml, SceneObject* parent = nullptr);

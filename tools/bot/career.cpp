@@ -21,6 +21,10 @@ constexpr int kAttemptsPerBoss = 3;
 // A player has only so much time, even when every fight is won.
 constexpr int kMostBossesPerVisit = 12;
 constexpr size_t kBossesBeforeMaze = 20;
+// What the bot keeps of the day's videos for each visit still to come: the idle loot's double and a skill, and then
+// two quick battles.
+constexpr int kVideosOfAVisit = 2;
+constexpr int kVideosOfQuickBattles = 2;
 
 }  // namespace
 
@@ -31,7 +35,7 @@ void Career::Play(int days) {
   for (size_t visit = 0; visit < days * kVisitHours.size() && !IsFinished(); ++visit) {
     day = visit / kVisitHours.size() + kVisitHours[visit % kVisitHours.size()] / kHoursPerDay;
     session.Skip(midnight + day * kSecondsPerDay - WallClock::UnixSeconds());
-    Visit();
+    Visit(static_cast<int>(kVisitHours.size() - 1 - visit % kVisitHours.size()));
     if (visit % kVisitHours.size() == kVisitHours.size() - 1 && winDays.size() >= kBossesBeforeMaze) {
       mazeFloors += WalkTheMaze(session);
       ++mazeWalks;
@@ -40,21 +44,28 @@ void Career::Play(int days) {
   }
 }
 
-void Career::Visit() {
-  CollectLoot();
-  WatchDailyVideos();
-  squad.TrainByVideo();
+// The day's videos go first to the loot and a skill at every visit, then to the arena's buffs and the diamond boxes,
+// then to quick battles, and what is left to free draws.
+void Career::Visit(int laterVisits) {
+  const int keepForVisits = kVideosOfAVisit * laterVisits;
+  CollectLoot(keepForVisits);
+  if (WatchVideo(keepForVisits)) squad.TrainByVideo();
+  OpenDiamondBoxes(keepForVisits);
+  FightQuickBattles(keepForVisits + Client::Ins()->PVP->LeftTimes());
   for (int bosses = 0; bosses < kMostBossesPerVisit && !IsFinished(); ++bosses) {
     ClaimTasks();
     ShopAndDraw();
     squad.Improve();
     if (!BeatBoss()) break;
   }
-  FightDailyFights();
+  FightDailyFights(keepForVisits);
+  DrawForFree(keepForVisits + kVideosOfQuickBattles * laterVisits);
 }
 
-void Career::FightDailyFights() {
-  for (; Client::Ins()->PVP->CanEnterPVP(); ++arenaFights) arenaWins += session.FightInArena();
+void Career::FightDailyFights(int keepForLater) {
+  for (; Client::Ins()->PVP->CanEnterPVP(); ++arenaFights) {
+    arenaWins += session.FightInArena(WatchVideo(keepForLater));
+  }
   while (Client::Ins()->PVE->FreeChallengeNum > 0) challengeWins += session.FightChallenge();
 }
 

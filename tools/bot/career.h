@@ -23,10 +23,11 @@ class Career {
   void PrintSummary() const;
 
  private:
-  void Visit();
+  // `laterVisits` are those still to come on the same day.
+  void Visit(int laterVisits);
   bool BeatBoss();
-  // All that are left of the day's arena fights and boss challenges.
-  void FightDailyFights();
+  // All that are left of the day's arena fights, with a buff while there are videos, and boss challenges.
+  void FightDailyFights(int keepForLater);
   void PrintVisit() const;
   bool IsFinished() const;
 

@@ -1,6 +1,7 @@
 #include "bot/errands.h"
 
 #include "bot/modules.h"
+#include "host/video_network.h"
 #include "modes/cards/prize_module.h"
 #include "modes/shop/shop_module.h"
 #include "modes/tasks/task_module.h"
@@ -33,17 +34,30 @@ bool IsBargain(const ShopInfo& offer) {
 
 }  // namespace
 
-void CollectLoot() {
-  const EquipList pieces = Heroes().GetHookEquips();
-  Heroes().GetHookReward(true);
-  Heroes().GetEquipsReward(pieces);
-  for (int i = 0; i < kQuickBattlesPerVisit; ++i) Heroes().GetFastHookReward();
+bool WatchVideo(int keepForLater) {
+  namespace Network = Host::VideoNetwork;
+  if (Network::ShownToday() + 1 + keepForLater > Network::VideosPerDay) return false;
+  Network::CountShown();
+  return true;
 }
 
-void WatchDailyVideos() {
+void CollectLoot(int keepForLater) {
+  const EquipList pieces = Heroes().GetHookEquips();
+  Heroes().GetHookReward(WatchVideo(keepForLater));
+  Heroes().GetEquipsReward(pieces);
+}
+
+void FightQuickBattles(int keepForLater) {
+  for (int i = 0; i < kQuickBattlesPerVisit && WatchVideo(keepForLater); ++i) Heroes().GetFastHookReward();
+}
+
+void OpenDiamondBoxes(int keepForLater) {
   Prize().RefreshCardDiamond();
-  while (Prize().CanUseCardDiamond()) Player().AddDiamond(Prize().UseDiamondBox());
-  while (Prize().UseVideoOnce()) Draw(LotteryType::NomalOnce);
+  while (Prize().CanUseCardDiamond() && WatchVideo(keepForLater)) Player().AddDiamond(Prize().UseDiamondBox());
+}
+
+void DrawForFree(int keepForLater) {
+  while (Prize().CanUseVideoOnce() && WatchVideo(keepForLater) && Prize().UseVideoOnce()) Draw(LotteryType::NomalOnce);
 }
 
 void ClaimTasks() {

@@ -31,9 +31,11 @@ class BossResults : public BattleScreens {
  public:
   explicit BossResults(std::optional<bool>& outcome) : outcome(outcome) {}
 
-  void ShowBossWin(const RowPtr<MapData>& wonMap) override {
-    Heroes().GetPassReward(*wonMap);
-    Heroes().GetPassEquip(*wonMap);
+  void ShowBossWin(const RowPtr<MapData>& wonMap, bool isFirstWin) override {
+    if (isFirstWin) {
+      Heroes().GetPassReward(*wonMap);
+      Heroes().GetPassEquip(*wonMap);
+    }
     outcome = true;
   }
   void ShowBossLose() override { outcome = false; }
@@ -115,8 +117,8 @@ bool Session::FightBoss(const HeroList& lineUp) {
   return Watch();
 }
 
-bool Session::FightInArena() {
-  Client::Ins()->PVP->GetRandomBuff();
+bool Session::FightInArena(bool withBuff) {
+  if (withBuff) Client::Ins()->PVP->GetRandomBuff();
   Client::Ins()->PVP->InitMatch();
   Client::Ins()->PVP->StartFight();
   return Watch();

@@ -21,7 +21,7 @@ class Session {
   // Fights the current map's boss, and takes the rewards of a win.
   bool FightBoss(const HeroList& lineUp);
   // These two field every hero, and each uses up one of the day's fights.
-  bool FightInArena();
+  bool FightInArena(bool withBuff);
   bool FightChallenge();
   // The battle of the maze cell that was entered last.
   bool FightInMaze(const HeroList& lineUp, const BattleTeam& enemies);

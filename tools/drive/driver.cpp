@@ -96,7 +96,7 @@ void Driver::Run(std::string_view line) {
       {"back", &Driver::Back, Takes::Nothing},        {"guide", &Driver::Guide, Takes::Nothing},
       {"open", &Driver::Open, Takes::Either},         {"tree", &Driver::Tree, Takes::Nothing},
       {"shot", &Driver::Shot, Takes::Something},      {"monkey", &Driver::Monkey, Takes::Something},
-      {"restart", &Driver::Restart, Takes::Nothing},  {"stats", &Driver::Stats, Takes::Nothing},
+      {"restart", &Driver::Restart, Takes::Either},   {"stats", &Driver::Stats, Takes::Nothing},
   };
 
   const auto [name, argument] = TakeWord(Trim(line));
@@ -245,8 +245,10 @@ void Driver::Monkey(Argument count) {
   }
 }
 
-void Driver::Restart(Argument) {
-  options.UnixTime = WallClock::UnixSeconds();
+void Driver::Restart(Argument secondsAway) {
+  const int away = secondsAway.empty() ? 0 : Parsed<int>(secondsAway);
+  if (away < 0) throw std::invalid_argument("cannot come back before leaving");
+  options.UnixTime = WallClock::UnixSeconds() + away;
   // Or each run would draw the same heroes and goods as the one before.
   if (options.Seed) options.Seed = RandomGenerator(*options.Seed).Bits();
   EndGame();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec3 kFirstOffset{0, 0.7f, 0};
 constexpr float kTrailShare = 0.05f;  // Of the gap, in each frame.
-constexpr float kSmallestBar = 0.7f;
+constexpr float kSmallestBar = 0.6f;
 
 }  // namespace
 
@@ -19,6 +19,8 @@ void HUDBar::Bind(Binder& bind) {
   bind.Field("imgBack", imgBack);
   bind.Field("txtLevel", txtLevel);
   bind.Field("txtName", txtName);
+  bind.Field("imgFrame", imgFrame);
+  fullWidth = imgFrame->Size().x;
   uiFollowTarget = Object().Require<UI::UIFollowTarget>();
 }
 
@@ -26,7 +28,7 @@ void HUDBar::Init(const SceneObject& target, int level, float fill, const std::s
   JoinHUD();
   UI::UIFollowTarget::SetToUIPos(target, Object(), kFirstOffset);
   uiFollowTarget->Target = target;
-  Object().SetLocalScale(Vec3{std::clamp(target.LocalScale().y, kSmallestBar, 1.0f)});
+  FitToFigure();
   TargetHpFillAmount = imgHP->FillAmount = imgBack->FillAmount = fill;
   txtLevel->SetText(level);
   txtName->SetText(name);
@@ -34,9 +36,13 @@ void HUDBar::Init(const SceneObject& target, int level, float fill, const std::s
 
 void HUDBar::SetHeight(float height) {
   uiFollowTarget->OffSet.y = height - UI::UIFollowTarget::kHeight;
-  if (const SceneObject* figure = uiFollowTarget->Target.Get()) {
-    Object().SetLocalScale(Vec3{std::clamp(figure->LocalScale().y, kSmallestBar, 1.0f)});
-  }
+  FitToFigure();
+}
+
+void HUDBar::FitToFigure() {
+  const SceneObject* figure = uiFollowTarget->Target.Get();
+  const float share = figure ? std::clamp(figure->LocalScale().y, kSmallestBar, 1.0f) : 1;
+  imgFrame->SetSize({fullWidth * share, imgFrame->Size().y});
 }
 
 void HUDBar::OnUpdate() {

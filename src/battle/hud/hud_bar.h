@@ -22,14 +22,18 @@ class HUDBar : public HUDWidget {
 
   void Init(const SceneObject& target, int level, float fill, const std::string& name);
   void UpdateInfo(float fill) { TargetHpFillAmount = fill; }
-  // In world units above the target. The bar is drawn as large as its figure, down to a size that can still be read.
+  // In world units above the target. The bar is as wide as its figure is drawn large, down to a width that can still
+  // be read; its level keeps its size.
   void SetHeight(float height);
 
   float TargetHpFillAmount = 1;
 
  private:
   void OnUpdate() override;
+  void FitToFigure();
 
+  Handle<SceneObject> imgFrame;
+  float fullWidth = 0;
   Handle<Image> imgHP, imgBack;
   Handle<Text> txtLevel, txtName;
   Handle<UI::UIFollowTarget> uiFollowTarget;

@@ -68,6 +68,14 @@ class GameModule : public BaseModule {
   bool BossDoubleSpeed() const;
   void SetBossDoubleSpeed(bool doubled);
   void FightBoss();
+  // Records a win over the current map's boss: the next map becomes the current one, or at the last map, the road is
+  // done. True for the map's first win, which alone pays its first-clear rewards.
+  bool PassNowHookMap();
+  // The last map stays the current one once it is passed too.
+  bool IsRoadDone() const;
+  bool IsMapPassed(int mapID) const;
+  // Of the last map passed; the one before the first map when none is.
+  int LastPassedMapID() const;
   // Back to the main board and the idle battle.
   void BackToNormal();
 

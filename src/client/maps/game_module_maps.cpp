@@ -16,6 +16,7 @@ namespace {
 constexpr char kMapKey[] = "NowHookMapID";
 constexpr char kDoubleSpeedKey[] = "BossDoubleSpeed";
 constexpr char kHookStartKey[] = "HookStartTime";
+constexpr char kRoadDoneKey[] = "RoadDone";
 
 constexpr int kFirstMapID = 1001;
 constexpr int kSecondsPerMinute = 60;
@@ -64,6 +65,23 @@ bool GameModule::BossDoubleSpeed() const { return ReadSaved(kDoubleSpeedKey, tru
 void GameModule::SetBossDoubleSpeed(bool doubled) { WriteSaved(kDoubleSpeedKey, doubled); }
 
 void GameModule::FightBoss() { ClientBattles::Get().StartBossBattle(); }
+
+bool GameModule::PassNowHookMap() {
+  if (nowHookMapID < MaxMapID) {
+    SetNowHookMapID(nowHookMapID + 1);
+    return true;
+  }
+  if (IsRoadDone()) return false;
+  WriteSaved(kRoadDoneKey, true);
+  return true;
+}
+
+// Only at the last map can the flag mean anything; a save that holds it earlier is not believed.
+bool GameModule::IsRoadDone() const { return nowHookMapID == MaxMapID && ReadSaved(kRoadDoneKey, false); }
+
+bool GameModule::IsMapPassed(int mapID) const { return mapID <= LastPassedMapID(); }
+
+int GameModule::LastPassedMapID() const { return IsRoadDone() ? nowHookMapID : nowHookMapID - 1; }
 
 void GameModule::BackToNormal() {
   ClientScreens::Get().BackToMainBoard();

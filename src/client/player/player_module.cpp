@@ -11,6 +11,7 @@
 #include "client/util/saturate.h"
 #include "client/util/utility.h"
 #include "engine/render/sprite.h"
+#include "framework/json/json.h"
 #include "framework/resources/u_resources.h"
 #include "framework/save_store/saved.h"
 
@@ -27,6 +28,7 @@ constexpr char kFlagKey[] = "imgIndex";
 constexpr char kGuideKey[] = "Guide";
 constexpr char kDayEndKey[] = "TodayTime235959";
 constexpr char kOfflineKey[] = "OfflineTime";
+constexpr char kLastRunKey[] = "LastRunTime";
 
 constexpr int kLastAvatar = 4;  // The avatar pictures are numbered 0 to this.
 
@@ -35,6 +37,8 @@ constexpr int kStartDiamonds = 2080;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kOfflineVideoMultiplier = 4;
 constexpr float kDayCheckInterval = 1;
+// Real seconds. A game that is killed pays at most this much of its last run as time away.
+constexpr float kRunMarkInterval = 30;
 
 // A balance below -1 is one that once wrapped round.
 int LoadBalance(const char* key, int start) {
@@ -72,6 +76,9 @@ void PlayerModule::Init(const JsonLiteDB& /*db*/, std::function<void()> done) {
   diamond = LoadBalance(kDiamondKey, kStartDiamonds);
   exp = LoadBalance(kExpKey, 0);
   if (OfflineTime() <= 0) SetOfflineTime(SUtility::Stamp_NowDateTime());
+  lastRunEnded = ReadSaved<int64_t>(kLastRunKey, 0);
+  MarkRun();
+  Utility::Ins()->AddUpdateTimer(kRunMarkInterval, *this, [this] { MarkRun(); });
   done();
 }
 
@@ -170,9 +177,11 @@ void PlayerModule::ShowVideo(std::function<void(bool)> onDone) {
 int64_t PlayerModule::OfflineTime() const { return ReadSaved<int64_t>(kOfflineKey, 0); }
 void PlayerModule::SetOfflineTime(int64_t stamp) { WriteSaved(kOfflineKey, stamp); }
 
+void PlayerModule::MarkRun() const { WriteSaved(kLastRunKey, SUtility::Stamp_NowDateTime()); }
+
 int64_t PlayerModule::GetOfflineTime() const {
-  const int64_t since = OfflineTime();
-  if (since <= 0) return 0;
+  if (OfflineTime() <= 0) return 0;
+  const int64_t since = std::max(OfflineTime(), lastRunEnded);
   return std::clamp<int64_t>(SUtility::Stamp_NowDateTime() - since, 0, OFFLINE_LIMIT_TIME * kSecondsPerMinute);
 }
 

@@ -28,6 +28,7 @@ class PlayerModule : public BaseModule {
   static inline const ClientEvent<> EventOnRefreshCurrency;
 
   void Init(const JsonLiteDB& db, std::function<void()> done) override;
+  void Destroy() override { MarkRun(); }
 
   int Coin() const { return coin; }
   int Diamond() const { return diamond; }
@@ -65,7 +66,13 @@ class PlayerModule : public BaseModule {
   // The local stamp of the last offline claim, or of the first start.
   int64_t OfflineTime() const;
   void SetOfflineTime(int64_t stamp);
-  // The seconds since then that are paid for.
+  // Notes that the game runs now. It is noted while the game runs, and when it pauses or quits.
+  void MarkRun() const;
+  // The local stamp at which the run before this one was last noted; 0 for none.
+  int64_t LastRunEnded() const { return lastRunEnded; }
+  void SetLastRunEnded(int64_t stamp) { lastRunEnded = stamp; }
+  // The seconds away that are paid for: since the claim, or since the game last ran before this start, whichever is
+  // later.
   int64_t GetOfflineTime() const;
   // Sets RewardCoin for that many seconds and returns it.
   int GetOfflineReward(float hookTime);
@@ -100,6 +107,7 @@ class PlayerModule : public BaseModule {
 
   mutable std::vector<std::string> defaultNames;  // In every language; read when first needed.
   int64_t todayTime235959 = 0;
+  int64_t lastRunEnded = 0;
   int exp = 0;
   int coin = 0;
   int diamond = 0;

@@ -34,8 +34,8 @@ constexpr float kLargestShiftedGlyph = 28;  // Pixels. Larger letters look evenl
 constexpr char32_t kEmojiSelector = 0xFE0F;
 constexpr int kNoFace = -1;
 
-constexpr std::u32string_view kNeverFirst = U"，。、！？；：）》」』】”’…％,.!?;:)]%";
-constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
+constexpr std::u32string_view kNeverFirst = U"，。、！？；：）》」』】〉〕〗］｝”’…％・～,.!?;:)]}%";
+constexpr std::u32string_view kNeverLast = U"（《「『【〈〔〖［｛“‘([{";
 
 bool IsIdeographic(char32_t code) {
   return (code >= 0x2E80 && code <= 0xD7AF) || (code >= 0xF900 && code <= 0xFAFF) ||
@@ -63,7 +63,7 @@ bool IsCharacter(char32_t code) { return code != U' ' && code != U'\n' && !IsPun
 bool MayBreak(char32_t before, char32_t after) {
   if (before == U' ') return true;
   // The common case, quickly: between two Latin characters only a hyphen before a letter breaks.
-  if (before < 0x80 && after < 0x80) return before == U'-' && after >= U'A' && after != U']';
+  if (before < 0x80 && after < 0x80) return before == U'-' && after >= U'A' && after != U']' && after != U'}';
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
   const bool isHyphen = before == U'-' && after >= U'A';  // As opposed to a minus sign.
   return isHyphen || before == U'…' || IsIdeographic(before) || IsIdeographic(after) || IsPictograph(before) ||

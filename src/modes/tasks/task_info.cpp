@@ -6,6 +6,7 @@
 #include "client/player/player_module.h"
 #include "client/util/saturate.h"
 #include "engine/core/strings.h"
+#include "framework/json/json.h"
 #include "modes/cards/prize_module.h"
 
 namespace GameClient {
@@ -38,7 +39,7 @@ MainTaskInfo::MainTaskInfo(RowPtr<TaskData> data) : TaskInfo(std::move(data)) {
   GameModule::PassMainLevel.Register(this, &TaskInfo::CheckNotify);
 }
 
-int MainTaskInfo::Progress() const { return Client::Ins()->Game->NowHookMapID() - 1; }
+int MainTaskInfo::Progress() const { return Client::Ins()->Game->LastPassedMapID(); }
 
 std::string MainTaskInfo::Description() const {
   return ReplaceAll(Data->Desc, "#", Client::Ins()->Game->MapDatas[Data->Goal]->MapFlag);

@@ -65,12 +65,12 @@ void BVPassLogin::QuickLogin(HostCallback cb) {
 }
 
 void BVPassLogin::Login(const std::string& username, const std::string& password, HostCallback cb) {
-  Trace("Login: {} Username={}", DescribeClient(), username);
+  Trace("Login: {} Username={}", DescribeClient(), OutsideText(username));  // saved from the service
   RequestLogin("login_with_username", {{"username", username}, {"pwd", password}}, std::move(cb));
 }
 
 void BVPassLogin::Register(const std::string& username, const std::string& password, HostCallback cb) {
-  Trace("Register: {} Username={}", DescribeClient(), username);
+  Trace("Register: {} Username={}", DescribeClient(), OutsideText(username));
   PlatformScreens::Get().ShowWait();
   RequestLogin("register_with_username", {{"username", username}, {"pwd", password}}, std::move(cb));
 }
@@ -145,7 +145,7 @@ void BVPassLogin::OpenUserCenter() const {
                      {"token", Token},
                      {"username", Username.Get()},
                      {"redirect", false}};
-  Trace("OpenUserCenter: Url={}", UserCenterAddress(WithoutSecrets(data)));
+  Trace("OpenUserCenter: Url={}", OutsideText(UserCenterAddress(WithoutSecrets(data))));
   if (Client::Ins()->Config.TVMode) return PlatformScreens::Get().ShowQRCode(UserCenterAddress(data));
   OpenUrl(UserCenterAddress(data));
 }

@@ -27,7 +27,9 @@ std::vector<ItemAmount> SomeCurrency() {
 const Sample kGameBoard("UI/GameBoard", [] { BackTo(GameBoard::Group); });
 const Sample kFastHook("UI/FastHookDialog", FastHookDialog::Show);
 const Sample kOffline("UI/OffLineRewardDialog", [] {
-  Client::Ins()->Player->SetOfflineTime(SUtility::Stamp_NowDateTime() - kSecondsAway);
+  PlayerModule& player = *Client::Ins()->Player;
+  player.SetOfflineTime(SUtility::Stamp_NowDateTime() - kSecondsAway);
+  player.SetLastRunEnded(player.OfflineTime());
   OffLineRewardDialog::Show();
 });
 const Sample kAddCoin("UI/AddCoinDialog", AddCoinDialog::Show);

@@ -19,7 +19,15 @@ const Sample kFight("UI/FightBossBoard", [] {
   Client::Ins()->Game->FightBoss();
   FightBossBoard::Show();
 });
-const Sample kWin("UI/FightBossWinDialog", [] { FightBossWinDialog::Show(Client::Ins()->Game->NowHookMapData()); });
+// A second win once the map is passed.
+const Sample kWin("UI/FightBossWinDialog", [] {
+  const GameModule& game = *Client::Ins()->Game;
+  FightBossWinDialog::Show(game.NowHookMapData(), !game.IsMapPassed(game.NowHookMapID()));
+});
+const Sample kRoadEnd("UI/RoadEndDialog", [] {
+  const GameModule& game = *Client::Ins()->Game;
+  RoadEndDialog::Show(game.MapDatas[game.MaxMapID]);
+});
 const Sample kLose("UI/FightBossLoseDialog", FightBossLoseDialog::Show);
 
 }  // namespace

@@ -20,9 +20,11 @@ void BattleMapItem::SetData(RowPtr<MapData> map) {
 
 int BattleMapItem::StepsAhead() const { return mapData->MapID - Client::Ins()->Game->NowHookMapID(); }
 
+bool BattleMapItem::IsPass() const { return Client::Ins()->Game->IsMapPassed(mapData->MapID); }
+
 void BattleMapItem::RefreshData() {
   txtMapName->SetText(mapData->MapFlag);
-  goHooking->SetActive(IsHooking());
+  goHooking->SetActive(IsHooking() && !IsPass());
   goPass->SetActive(IsPass());
   goUnPass->SetActive(!IsPass());
 }

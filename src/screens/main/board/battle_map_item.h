@@ -15,7 +15,8 @@ class BattleMapItem : public Component, public PointerHandler {
   void SetPos(Vec3 position) { Object().SetPosition({position.x, position.y, 0}); }
 
   bool IsHooking() const { return StepsAhead() == 0; }
-  bool IsPass() const { return StepsAhead() < 0; }
+  // The last map is both the current one and, once the road is done, passed.
+  bool IsPass() const;
   bool IsNextUnpassMap() const { return StepsAhead() > 0; }
 
  private:

@@ -19,7 +19,7 @@ class LevelInfoDialog : public UIBehaviour, public TakesArgs<RowPtr<MapData>> {
   void OnUIShowArgs(RowPtr<MapData> map) override;
   void BtnFightBoss();
 
-  Handle<Text> txtTitle, txtDesc;
+  Handle<Text> txtTitle, txtDesc, txtRewards;
   std::vector<Handle<HeroItem>> heroItems;
   std::vector<Handle<HookItem>> hookItems;
 };
@@ -29,23 +29,44 @@ class BossResultDialog : public UIBehaviour {
  public:
   void Bind(Binder& bind) override { bind.Action("BtnClick", &BossResultDialog::BtnClick); }
 
+ protected:
+  void OnUIClosed() override;
+
  private:
   void BtnClick() { Close(); }
-  void OnUIClosed() override;
 };
 
-// Showing it pays the map's reward.
-class FightBossWinDialog : public BossResultDialog, public TakesArgs<RowPtr<MapData>> {
+// Showing it after a map's first win pays the map's reward. The first win at the last map ends the road, and the
+// moment is marked when the dialog closes.
+class FightBossWinDialog : public BossResultDialog, public TakesArgs<RowPtr<MapData>, bool> {
  public:
-  static void Show(RowPtr<MapData> wonMap) { ShowDialog<FightBossWinDialog>(std::move(wonMap)); }
+  static void Show(RowPtr<MapData> wonMap, bool isFirstWin) {
+    ShowDialog<FightBossWinDialog>(std::move(wonMap), isFirstWin);
+  }
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnUIShowArgs(RowPtr<MapData> map, bool isFirstWin) override;
+  void OnUIClosed() override;
+  void ShowMainTask();
+
+  Handle<Text> txtProgress, txtDesc;
+  Handle<SceneObject> goRewards, goClaimed;
+  std::vector<Handle<HookItem>> rewardItems;
+  RowPtr<MapData> endOfTheRoad;  // set when this win ended it
+};
+
+// The road is done: the bosses who fell at its end, and what stays open.
+class RoadEndDialog : public UIBehaviour, public TakesArgs<RowPtr<MapData>> {
+ public:
+  static void Show(RowPtr<MapData> lastMap) { ShowDialog<RoadEndDialog>(std::move(lastMap)); }
   void Bind(Binder& bind) override;
 
  private:
   void OnUIShowArgs(RowPtr<MapData> map) override;
-  void ShowMainTask();
+  void BtnClick() { Close(); }
 
-  Handle<Text> txtProgress, txtDesc;
-  std::vector<Handle<HookItem>> rewardItems;
+  std::vector<Handle<HeroItem>> heroItems;
 };
 
 class FightBossLoseDialog : public BossResultDialog {
