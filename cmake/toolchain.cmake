@@ -18,7 +18,12 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# These settings let ccache work with the precompiled header, and share results between checkouts.
+# Paths in messages and debug information start at the top of the checkout, so that an object that ccache made in
+# another checkout names this one's files. A debugger finds the sources when started from the top of the checkout.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
+
+# These settings let ccache work with the precompiled header, and share results between checkouts. The directory
+# is left out of the hash because the line above takes it out of the objects.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1

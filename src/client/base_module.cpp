@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/json/json.h"
 #include "framework/save_store/saved.h"
 
 namespace GameClient {

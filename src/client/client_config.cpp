@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/runtime.h"
 #include "framework/game_centre/vorq_game_center.h"
+#include "framework/json/json.h"
 #include "framework/resources/u_resources.h"
 #include "framework/save_store/ciphers.h"
 
@@ -37,6 +38,15 @@ constexpr std::pair<std::string_view, std::string ClientConfig::*> kTexts[] = {
 
 }  // namespace
 
+struct ClientConfig::Layers {
+  JObject native;
+  JObject server;
+  JObject third;
+};
+
+ClientConfig::ClientConfig() : layers(std::make_unique<Layers>()) {}
+ClientConfig::~ClientConfig() = default;
+
 void ClientConfig::Load() {
   JObject data;
   Log::Contain("Reading ClientConfig", [&data] {
@@ -61,15 +71,15 @@ JObject ClientConfig::ToJson() const {
 }
 
 JToken ClientConfig::operator[](std::string_view key) const {
-  for (const JObject* layer : {&thirdConfig, &serverConfig}) {
+  for (const JObject* layer : {&layers->third, &layers->server}) {
     if (JToken value = (*layer)[key]; value.IsValid()) return value;
   }
-  return nativeConfig[key];
+  return layers->native[key];
 }
 
-void ClientConfig::UpdateNativeConfig(const std::optional<JObject>& config) { UpdateLayer(nativeConfig, config); }
-void ClientConfig::UpdateServerConfig(const std::optional<JObject>& config) { UpdateLayer(serverConfig, config); }
-void ClientConfig::UpdateThirdConfig(const std::optional<JObject>& config) { UpdateLayer(thirdConfig, config); }
+void ClientConfig::UpdateNativeConfig(const std::optional<JObject>& config) { UpdateLayer(layers->native, config); }
+void ClientConfig::UpdateServerConfig(const std::optional<JObject>& config) { UpdateLayer(layers->server, config); }
+void ClientConfig::UpdateThirdConfig(const std::optional<JObject>& config) { UpdateLayer(layers->third, config); }
 
 void ClientConfig::UpdateLayer(JObject& layer, const std::optional<JObject>& config) {
   if (config) {
@@ -84,7 +94,8 @@ void ClientConfig::Update() {
   for (const auto& [key, field] : kTexts) this->*field = (*this)[key].OptString(this->*field);
   CheckUpdateURL = VorqGameCenter::CheckUpdateURL();
   FeedbackURL = VorqGameCenter::FeedBackURL();
-  AdHideTime = (*this)["AdHideTime"].GetArray();
+  const std::optional<JArray> hideTime = (*this)["AdHideTime"].GetArray();
+  AdHideTime = hideTime ? std::make_shared<const JArray>(*hideTime) : nullptr;
 }
 
 }  // namespace GameClient

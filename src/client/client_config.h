@@ -2,18 +2,22 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "client/namespaces.h"
 #include "engine/core/handle.h"
-#include "framework/json/json.h"
+#include "framework/json/json_fwd.h"
 
 namespace GameClient {
 
 class ClientConfig : public Tracked {
  public:
+  ClientConfig();
+  ~ClientConfig() override;
+
   // Takes the base values from the enciphered resource "ClientConfig"; one that can't be read counts as empty.
   void Load();
   void Set(const JObject& data);
@@ -58,7 +62,7 @@ class ClientConfig : public Tracked {
   std::string BrivoAppID;
   bool IsTavelo = false;
   bool IsConnectSNS = false;
-  std::optional<JArray> AdHideTime;
+  std::shared_ptr<const JArray> AdHideTime;  // null when there is none
 
   std::function<void()> OnChange;
 
@@ -66,9 +70,9 @@ class ClientConfig : public Tracked {
   void UpdateLayer(JObject& layer, const std::optional<JObject>& config);
   void Update();
 
-  JObject nativeConfig;
-  JObject serverConfig;
-  JObject thirdConfig;
+  // The three override layers, kept out of this header so that few sources see the document model.
+  struct Layers;
+  std::unique_ptr<Layers> layers;
 };
 
 }  // namespace GameClient

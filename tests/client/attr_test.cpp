@@ -1,3 +1,4 @@
+#include "framework/json/json.h"
 #include "support/client_test.h"
 
 namespace GameClient {

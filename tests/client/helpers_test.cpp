@@ -4,6 +4,7 @@
 #include "client/util/s_utility.h"
 #include "client/util/time_util.h"
 #include "client/util/utility.h"
+#include "framework/json/json.h"
 #include "support/client_test.h"
 
 namespace GameClient {
@@ -130,7 +131,7 @@ TEST_F(ClientHelpers, ConfigurationTakesThePartnerOverTheBackEndOverTheHost) {
   EXPECT_FALSE(config.SupportIAP);
   EXPECT_EQ(config.ShareURL, "link");
   EXPECT_EQ(config.TypeName, "test");
-  EXPECT_EQ(config.AdHideTime.value().Count(), 2);
+  EXPECT_EQ(config.AdHideTime->Count(), 2);
 
   config.UpdateThirdConfig(JObject{{"SupportShare", nullptr}, {"AdHideTime", 5}});
   config.UpdateThirdConfig(std::nullopt);

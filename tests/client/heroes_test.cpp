@@ -1,5 +1,6 @@
 // The roster, levels, grades, skills and bonds, on small tables with round numbers.
 #include "client/bonds/fetter_module.h"
+#include "framework/json/json.h"
 #include "support/client_test.h"
 
 namespace GameClient {

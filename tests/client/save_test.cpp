@@ -1,4 +1,5 @@
 // The player's progress, with the shipped tables, across restarts and damage.
+#include "framework/json/json.h"
 #include "support/client_test.h"
 
 namespace GameClient {

@@ -4,7 +4,9 @@
 #include "client/start/l_string.h"
 #include "client/tips/show_tip.h"
 #include "engine/assets/resources.h"
+#include "engine/storage/files.h"
 #include "engine/time/wall_clock.h"
+#include "framework/json/json.h"
 
 namespace GameClient {
 namespace {

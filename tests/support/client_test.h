@@ -11,6 +11,7 @@
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
 #include "client/skills/skill_module.h"
+#include "framework/json/json.h"
 #include "framework/localisation/localization.h"
 #include "framework/save_store/saved.h"
 #include "support/engine_test.h"

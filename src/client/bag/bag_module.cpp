@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/util/saturate.h"
+#include "framework/json/json.h"
 #include "framework/save_store/saved.h"
 
 namespace GameClient {

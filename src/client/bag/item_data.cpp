@@ -2,6 +2,7 @@
 
 #include "client/bag/bag_module.h"
 #include "client/client.h"
+#include "framework/json/json.h"
 #include "framework/util/format.h"
 
 namespace GameClient {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/heroes/hero_info.h"
+#include "framework/json/json.h"
 
 namespace GameClient {
 namespace {

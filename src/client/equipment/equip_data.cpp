@@ -4,6 +4,7 @@
 #include "client/equipment/equip_module.h"
 #include "client/util/saturate.h"
 #include "engine/core/random.h"
+#include "framework/json/json.h"
 
 namespace GameClient {
 

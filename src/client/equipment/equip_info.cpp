@@ -6,6 +6,7 @@
 #include "client/client.h"
 #include "client/equipment/equip_module.h"
 #include "client/util/saturate.h"
+#include "framework/json/json.h"
 
 namespace GameClient {
 

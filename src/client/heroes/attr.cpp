@@ -1,6 +1,7 @@
 #include "client/heroes/attr.h"
 
 #include "client/util/saturate.h"
+#include "framework/json/json.h"
 #include "framework/localisation/localized_util.h"
 #include "framework/util/format.h"
 

@@ -4,6 +4,7 @@
 
 #include "client/client.h"
 #include "client/heroes/game_module.h"
+#include "framework/json/json.h"
 #include "framework/save_store/saved.h"
 
 namespace GameClient {

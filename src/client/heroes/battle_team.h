@@ -4,7 +4,7 @@
 #include <string>
 
 #include "client/fwd.h"
-#include "framework/json/json.h"
+#include "framework/json/json_fwd.h"
 
 namespace GameClient {
 

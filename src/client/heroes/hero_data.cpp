@@ -1,5 +1,7 @@
 #include "client/heroes/hero_data.h"
 
+#include "framework/json/json.h"
+
 namespace GameClient {
 namespace {
 

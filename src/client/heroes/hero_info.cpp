@@ -12,6 +12,7 @@
 #include "client/util/s_utility.h"
 #include "client/util/saturate.h"
 #include "engine/core/log.h"
+#include "framework/json/json.h"
 
 namespace GameClient {
 namespace {

@@ -3,6 +3,7 @@
 #include "client/client.h"
 #include "client/heroes/game_module.h"
 #include "client/util/saturate.h"
+#include "framework/json/json.h"
 
 namespace GameClient {
 namespace {

@@ -11,6 +11,7 @@
 #include "client/util/saturate.h"
 #include "client/util/utility.h"
 #include "engine/render/sprite.h"
+#include "framework/json/json.h"
 #include "framework/resources/u_resources.h"
 #include "framework/save_store/saved.h"
 

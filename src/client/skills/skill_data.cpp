@@ -1,5 +1,7 @@
 #include "client/skills/skill_data.h"
 
+#include "framework/json/json.h"
+
 namespace GameClient {
 namespace {
 

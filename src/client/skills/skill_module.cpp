@@ -6,6 +6,7 @@
 #include "client/heroes/game_module.h"
 #include "client/util/saturate.h"
 #include "engine/core/log.h"
+#include "framework/json/json.h"
 #include "framework/save_store/saved.h"
 
 namespace GameClient {

@@ -10,6 +10,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/strings.h"
 #include "engine/runtime.h"
+#include "engine/storage/files.h"
 
 namespace Engine {
 namespace {

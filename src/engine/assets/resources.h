@@ -16,8 +16,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/storage/files.h"
-
 namespace Engine {
 
 struct Resource {

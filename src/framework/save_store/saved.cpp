@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
+#include "framework/json/json.h"
 #include "framework/save_store/ciphers.h"
 
 namespace VorqPlugin {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/json/json.h"
+#include "framework/json/json_fwd.h"
 #include "framework/save_store/player_prefs_aes.h"
 #include "framework/util/format.h"
 

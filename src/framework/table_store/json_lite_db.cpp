@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "framework/json/json.h"
+
 namespace VorqPlugin {
 
 JsonLiteDB::Table::Table(const JObject& table) {
@@ -13,6 +15,14 @@ JsonLiteDB::Table::Table(const JObject& table) {
   }
   for (const JToken& row : table["Values"].AsArray()) values.push_back(row.AsArray());
 }
+
+JsonLiteDB::Table::Table(Table&&) noexcept = default;
+JsonLiteDB::Table::~Table() = default;
+
+JsonLiteDB::JsonLiteDB() = default;
+JsonLiteDB::~JsonLiteDB() = default;
+
+int JsonLiteDB::Table::RowsCount() const { return static_cast<int>(values.size()); }
 
 TableReader JsonLiteDB::Table::GetReader() const { return TableReader(*this); }
 

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/json/json.h"
+#include "framework/json/json_fwd.h"
 
 namespace VorqPlugin {
 
@@ -23,9 +23,11 @@ class JsonLiteDB {
   class Table {
    public:
     explicit Table(const JObject& table);
+    Table(Table&&) noexcept;
+    ~Table();
 
     TableReader GetReader() const;
-    int RowsCount() const { return static_cast<int>(values.size()); }
+    int RowsCount() const;
     int GetColumeOrdinal(std::string_view name) const;  // -1 when there is no such column
     std::optional<JToken> GetValue(int row, int col) const;
     std::optional<JArray> GetRow(int row) const;
@@ -49,6 +51,11 @@ class JsonLiteDB {
     const Table* table;
     int index = -1;
   };
+
+  JsonLiteDB();
+  JsonLiteDB(const JsonLiteDB&) = delete;
+  JsonLiteDB& operator=(const JsonLiteDB&) = delete;
+  ~JsonLiteDB();
 
   void Load(const JObject& root);
   void Load(std::string_view text);

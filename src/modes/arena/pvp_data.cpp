@@ -3,6 +3,7 @@
 #include "battle/figures/components.h"
 #include "client/util/saturate.h"
 #include "engine/core/random.h"
+#include "framework/json/json.h"
 
 namespace GameClient {
 namespace {

@@ -11,6 +11,7 @@
 #include "client/player/player_module.h"
 #include "client/util/s_utility.h"
 #include "client/util/saturate.h"
+#include "framework/json/json.h"
 #include "framework/resources/u_resources.h"
 #include "modes/arena/bands.h"
 

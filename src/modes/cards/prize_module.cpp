@@ -8,6 +8,7 @@
 #include "client/util/s_utility.h"
 #include "client/util/saturate.h"
 #include "client/util/weighted_draw.h"
+#include "framework/json/json.h"
 #include "modes/tasks/task_module.h"
 
 namespace GameClient {

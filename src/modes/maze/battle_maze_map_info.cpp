@@ -5,6 +5,7 @@
 #include "client/client.h"
 #include "client/heroes/game_module.h"
 #include "engine/core/log.h"
+#include "framework/json/json.h"
 #include "modes/maze/game_info_battle_maze.h"
 #include "modes/maze/maze_info.h"
 #include "modes/maze/maze_module.h"

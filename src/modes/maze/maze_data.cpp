@@ -2,6 +2,7 @@
 
 #include "client/client.h"
 #include "engine/core/log.h"
+#include "framework/json/json.h"
 #include "modes/maze/maze_module.h"
 
 namespace GameClient {

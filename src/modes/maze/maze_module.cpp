@@ -7,6 +7,7 @@
 #include "client/heroes/game_module.h"
 #include "client/util/s_utility.h"
 #include "client/util/weighted_draw.h"
+#include "framework/json/json.h"
 #include "modes/maze/maze_cells.h"
 #include "modes/maze/maze_info.h"
 #include "modes/maze/maze_screens.h"

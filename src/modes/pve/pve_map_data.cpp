@@ -1,6 +1,7 @@
 #include "modes/pve/pve_map_data.h"
 
 #include "client/client.h"
+#include "framework/json/json.h"
 #include "modes/pve/pve_module.h"
 
 namespace GameClient {

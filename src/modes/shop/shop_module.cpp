@@ -6,6 +6,7 @@
 #include "client/equipment/equip_module.h"
 #include "client/player/player_module.h"
 #include "client/util/s_utility.h"
+#include "framework/json/json.h"
 
 namespace GameClient {
 

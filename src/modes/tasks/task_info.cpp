@@ -6,6 +6,7 @@
 #include "client/player/player_module.h"
 #include "client/util/saturate.h"
 #include "engine/core/strings.h"
+#include "framework/json/json.h"
 #include "modes/cards/prize_module.h"
 
 namespace GameClient {

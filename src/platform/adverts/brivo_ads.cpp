@@ -148,7 +148,7 @@ void BrivoAds::GetAd(std::function<void(bool, const BrivoAdPtr&, const std::stri
 }
 
 bool BrivoAds::IsShow() const {
-  const std::optional<JArray>& hideTime = Client::Ins()->Config.AdHideTime;
+  const std::shared_ptr<const JArray>& hideTime = Client::Ins()->Config.AdHideTime;
   return !hideTime || AdShowTime(*hideTime).IsShow();
 }
 
