@@ -17,6 +17,7 @@
 #include "platform/account/login_module.h"
 #include "platform/adverts/ads_module.h"
 #include "platform/adverts/brivo_ads.h"
+#include "platform/purchases/iap_module.h"
 #include "support/client_test.h"
 #include "support/scenario_test.h"
 #include "support/services.h"
@@ -220,6 +221,38 @@ TEST_F(HostileServicesTest, TelevisionModeOfflineSendsNothingAndFindsNoFault) {
   RunSeconds(2);
   EXPECT_FALSE(Client::Ins()->Ads->BrivoAdInfo());
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(HostileServicesTest, ACatalogueOfMoreProductsThanTheShopSellsIsRefusedWhole) {
+  const auto catalogue = [](int products) {
+    std::string body = R"({"P":[)";
+    for (int id = 0; id < products; ++id) {
+      body += fmt::format(
+          R"({{"id":{},"name":"","payload":[[1000,1]],"info":{{}},"usPrice":1,"cnPrice":1,"order":1}},)", id);
+    }
+    body.back() = ']';
+    return body + "}";
+  };
+  const struct {
+    int products;
+    size_t shown;
+  } cases[] = {{100, 100}, {101, 0}, {45000, 0}};
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.products);
+    const std::string body = catalogue(given.products);
+    const Services::CannedServer server([&](const std::string& path) {
+      return path == "/api/order/getlist" ? CannedReply{.Body = body} : Json({{"P", JArray()}});
+    });
+    Connect(server.Url());
+    RunSeconds(1);
+    TakeErrors();
+    Await<bool>([](auto done) { Client::Ins()->IAP->UpdateProducts([done] { done(true); }); });
+    EXPECT_EQ(Client::Ins()->IAP->GetProductList().size(), given.shown);
+    if (given.shown > 0) continue;
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("Order.GetList: refused the catalogue"),
+                                  HasSubstr(fmt::format("{} products are more than 100", given.products)))));
+  }
 }
 
 }  // namespace
