@@ -12,6 +12,7 @@
 #include "framework/game_centre/vorq_game_center.h"
 #include "framework/resources/u_resources.h"
 #include "framework/update/http_manager.h"
+#include "framework/update/update_manager.h"
 #include "framework/util/outside_text.h"
 #include "platform/account/bv_pass_login.h"
 #include "platform/account/login_module.h"
@@ -252,6 +253,36 @@ TEST_F(HostileServicesTest, ACatalogueOfMoreProductsThanTheShopSellsIsRefusedWho
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(AllOf(HasSubstr("Order.GetList: refused the catalogue"),
                                   HasSubstr(fmt::format("{} products are more than 100", given.products)))));
+  }
+}
+
+TEST_F(HostileServicesTest, AnAddressFromAServiceIsLoggedOnlyInAReadableStart) {
+  const std::string huge(3 << 20, 'a');
+  const struct {
+    std::string url;
+    const char* logged;
+  } cases[] = {
+      {"https://example.com/" + huge + "?who=me", "Opening https://example.com/aaa"},
+      {"javascript:\x1b[2J" + huge, "Not opening \"javascript:[2Jaaa"},
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.logged);
+    const Services::CannedServer server([&](const std::string& path) {
+      return Json({{"P", path == "/api/update/check" ? JToken(JObject{{"Type", 1}, {"URL", given.url}}) : JArray()}});
+    });
+    Connect(server.Url());
+    struct Updater : Tracked, IUpdateListener {
+      void OnFindMainUpdate(const std::string&) override { UpdateManager::Ins()->GoToMainUpdate(); }
+    } updater;
+    UpdateManager::Ins()->Init(100, true);
+    UpdateManager::Ins()->CheckUpdate(VorqGameCenter::CheckUpdateURL(), {}, &updater);
+    RunSeconds(2);
+    EXPECT_THAT(logLines, Contains(HasSubstr(given.logged)));
+    for (const std::string& line : logLines) {
+      EXPECT_LT(line.size(), 1000u) << line.substr(0, 200);
+      EXPECT_THAT(line, Not(HasSubstr("\x1b")));
+    }
+    TakeErrors();
   }
 }
 
