@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "client/defines.h"
+#include "client/player/player_module.h"
 #include "engine/core/utf8.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +17,7 @@
 #include "platform/account/login_module.h"
 #include "platform/adverts/ads_module.h"
 #include "platform/adverts/brivo_ads.h"
+#include "platform/purchases/iap_module.h"
 #include "support/client_test.h"
 #include "support/scenario_test.h"
 #include "support/services.h"
@@ -222,11 +224,45 @@ TEST_F(HostileServicesTest, TelevisionModeOfflineSendsNothingAndFindsNoFault) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(HostileServicesTest, ACatalogueOfMoreProductsThanTheShopSellsIsRefusedWhole) {
+  const auto catalogue = [](int products) {
+    std::string body = R"({"P":[)";
+    for (int id = 0; id < products; ++id) {
+      body += fmt::format(
+          R"({{"id":{},"name":"","payload":[[1000,1]],"info":{{}},"usPrice":1,"cnPrice":1,"order":1}},)", id);
+    }
+    body.back() = ']';
+    return body + "}";
+  };
+  const struct {
+    int products;
+    size_t shown;
+  } cases[] = {{100, 100}, {101, 0}, {45000, 0}};
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.products);
+    const std::string body = catalogue(given.products);
+    const Services::CannedServer server([&](const std::string& path) {
+      return path == "/api/order/getlist" ? CannedReply{.Body = body} : Json({{"P", JArray()}});
+    });
+    Connect(server.Url());
+    RunSeconds(1);
+    TakeErrors();
+    Await<bool>([](auto done) { Client::Ins()->IAP->UpdateProducts([done] { done(true); }); });
+    EXPECT_EQ(Client::Ins()->IAP->GetProductList().size(), given.shown);
+    if (given.shown > 0) continue;
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("Order.GetList: refused the catalogue"),
+                                  HasSubstr(fmt::format("{} products are more than 100", given.products)))));
+  }
+}
+
 }  // namespace
 }  // namespace GameClient
 
 namespace UI {
 namespace {
+
+using namespace testing;
 
 class HostileStartTest : public Drive::ScenarioTest {
  protected:
@@ -259,6 +295,55 @@ TEST_F(HostileStartTest, ASilentAccountServiceDoesNotHoldTheStartAndALateLoginIs
   EXPECT_FALSE(IsShown("BindCard"));
   EXPECT_TRUE(driver->RunUntil([this] { return IsShown("BindCard"); }, 10));
   EXPECT_EQ(Client::Ins()->Login->LoginData.value()["openid"].AsString(), "o");
+}
+
+// A code's reward beyond reason, of too many pairs or of amounts past a balance, is refused whole.
+TEST_F(HostileStartTest, ACodesRewardBeyondReasonIsRefusedWholeAndTheDialogStays) {
+  const auto pairs = [](int count, const char* pair) {
+    JArray rewards;
+    for (int i = 0; i < count; ++i) rewards.Add(JArray::OptParse(pair));
+    return rewards;
+  };
+  struct Case {
+    const char* name;
+    JArray rewards;
+    const char* refusal;  // in the log line, or none when it is credited
+  };
+  const Case cases[] = {
+      {"at the bound", pairs(100, R"(["coin", 1])"), nullptr},
+      {"one pair past it", pairs(101, R"(["diamond", 1])"), "101 pairs are more than 100"},
+      {"a flood", pairs(250000, R"(["diamond", 1])"), "250000 pairs are more than 100"},
+      {"diamonds past a balance", JArray::OptParse(R"([["diamond", 2000000000], ["diamond", 2000000000]])"),
+       "overflow a balance"},
+      {"coins past a balance", JArray::OptParse(R"([["diamond", 5], ["coin", 2147483647], ["coin", 1]])"),
+       "overflow a balance"},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.name);
+    const Services::CannedServer server([&](const std::string& path) {
+      const JArray payload = path == "/api/client/useredeemcode" ? given.rewards : JArray();
+      return Services::CannedReply{.Body = JObject{{"P", payload}}.ToString()};
+    });
+    options.ServicesUrl = server.Url();
+    Reopen();
+    driver->StartPastTutorial();
+    PlayerModule& player = *Client::Ins()->Player;
+    const int coins = player.Coin();
+    const int diamonds = player.Diamond();
+    Play("tap Settings\nwait 0.4\ntap Redeem\nwait 0.4\ntap Code\ntype ANY\ntap OK");
+    EXPECT_TRUE(driver->RunUntil([this] { return IsShown("CommonTip"); }, 10));
+    Play("wait 2");
+    if (given.refusal == nullptr) {
+      EXPECT_EQ(player.Coin(), coins + 100);
+      EXPECT_FALSE(IsShown("RedeemCodeDialog"));
+      EXPECT_THAT(TakeErrors(), IsEmpty());
+      continue;
+    }
+    EXPECT_EQ(player.Coin(), coins);
+    EXPECT_EQ(player.Diamond(), diamonds);
+    EXPECT_TRUE(IsShown("RedeemCodeDialog"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Client.UseRedeemCode: refused"), HasSubstr(given.refusal))));
+  }
 }
 
 }  // namespace

@@ -39,8 +39,16 @@ JObject Identity() {
   return {{"appId", app.AppID()}, {"pkgType", app.PkgType()}, {"udid", app.UDID()}, {"uid", VorqGameCenter::CurUid()}};
 }
 
+// The shop sells a handful of products; a catalogue past this is refused whole, as one that could not be read.
+constexpr int kMaxCatalogueProducts = 100;
+
 std::vector<VorqGamePayOrder> ReadCatalogue(const JArray& catalogue) {
   std::vector<VorqGamePayOrder> orders;
+  if (catalogue.Count() > kMaxCatalogueProducts) {
+    Log::Error("Order.GetList: refused the catalogue, since its {} products are more than {}", catalogue.Count(),
+               kMaxCatalogueProducts);
+    return orders;
+  }
   for (const JToken& entry : catalogue) orders.emplace_back(entry.AsObject());
   return orders;
 }

@@ -1,8 +1,13 @@
 #include "screens/modes/shop/redeem_code_dialog.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 #include "client/client.h"
 #include "client/player/player_module.h"
 #include "client/util/saturate.h"
+#include "engine/core/log.h"
 #include "engine/ui/input_field.h"
 #include "framework/game_centre/vorq_game_center.h"
 #include "framework/localisation/localization.h"
@@ -11,6 +16,26 @@
 
 namespace UI {
 namespace {
+
+// No real code grants more than a few pairs; each credit shows a tip and flies a burst of icons.
+constexpr int kMaxRedeemPairs = 100;
+
+// Why the rewards of a code are not to be credited, or nothing when they are.
+std::optional<std::string> Refusal(const JArray& rewards) {
+  if (rewards.Count() > kMaxRedeemPairs)
+    return fmt::format("its {} pairs are more than {}", rewards.Count(), kMaxRedeemPairs);
+  int64_t coins = 0;
+  int64_t diamonds = 0;
+  for (const JToken& reward : rewards) {
+    const int amount = IAPModule::AmountOf(reward);
+    if (amount == 0) continue;
+    const std::string name = reward[0].OptString();
+    if (name == "diamond") diamonds += amount;
+    if (name == "coin") coins += amount;
+  }
+  if (std::max(coins, diamonds) > std::numeric_limits<int>::max()) return "its amounts would overflow a balance";
+  return std::nullopt;
+}
 
 // The service has spent the code by now, so the rewards outlast the dialog and even a change of language.
 Routine Credit(JArray rewards, Bound<> then) {
@@ -39,7 +64,13 @@ void OnReply(const Bound<>& then, const ApiReply& reply) {
   if (reply.ApiError && !reply.ApiError->empty()) return TipDisplay::Get().Show(*reply.ApiError);
   const std::optional<JArray> rewards = reply.Payload.GetArray();
   if (!rewards) return ShowTip("UI_REDEEMCODEDIALOG_UNREACHABLE");
-  if (rewards->Count() > 0) StartFreeRoutine(Credit(*rewards, then));
+  if (rewards->Count() == 0) return;
+  // A reward beyond reason is refused whole, as a reply that could not be read.
+  if (const std::optional<std::string> refusal = Refusal(*rewards)) {
+    Log::Error("Client.UseRedeemCode: refused the reward, since {}", *refusal);
+    return ShowTip("UI_REDEEMCODEDIALOG_UNREACHABLE");
+  }
+  StartFreeRoutine(Credit(*rewards, then));
 }
 
 }  // namespace
