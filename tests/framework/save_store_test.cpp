@@ -74,6 +74,24 @@ TEST_F(SaveStoreTest, TextsOfAnyLengthAroundTheBlockSizeGoBothWays) {
   }
 }
 
+// An AES key has 16, 24 or 32 bytes and its iv 16: a setting one byte off either way is refused by name.
+TEST_F(SaveStoreTest, CipherSettingsOfTheWrongLengthAreRefused) {
+  const std::string iv(16, 'v');
+  for (const size_t length : {15, 16, 17, 24, 32, 33}) {
+    const std::string key(length, 'k');
+    const bool isSound = length == 16 || length == 24 || length == 32;
+    SCOPED_TRACE(length);
+    if (isSound) {
+      EXPECT_EQ(AESUtil::Decrypt(AESUtil::Encrypt("abc", key, iv), key, iv), "abc");
+    } else {
+      EXPECT_THROW(AESUtil::Encrypt("abc", key, iv), std::invalid_argument);
+    }
+  }
+  for (const size_t length : {15, 17}) {
+    EXPECT_THROW(AESUtil::Encrypt("abc", std::string(16, 'k'), std::string(length, 'v')), std::invalid_argument);
+  }
+}
+
 TEST_F(SaveStoreTest, AnUndecipherableValueRaisesAndTheGamesReaderKeepsItAside) {
   Preferences::SetString(MD5Util::GetMD5("Coin"), "not*base64");
   EXPECT_THROW(PlayerPrefsAES::GetInt("Coin"), CipherException);

@@ -29,9 +29,10 @@ namespace {
 using namespace testing;
 
 // What a normal run may add to the peak of its memory while it handles one of these. Under ASan the resident size
-// also holds the freed blocks in quarantine.
+// also holds up to 256 MB of freed blocks in quarantine, however little is alive; each fault here took several times
+// that.
 #ifdef __SANITIZE_ADDRESS__
-constexpr long kSpareKilobytes = 160 << 10;
+constexpr long kSpareKilobytes = 300 << 10;
 #else
 constexpr long kSpareKilobytes = 48 << 10;
 #endif
