@@ -363,6 +363,7 @@ TEST_F(HostileStartTest, ACodesRewardBeyondReasonIsRefusedWholeAndTheDialogStays
     const int diamonds = player.Diamond();
     Play("tap Settings\nwait 0.4\ntap Redeem\nwait 0.4\ntap Code\ntype ANY\ntap OK");
     EXPECT_TRUE(driver->RunUntil([this] { return IsShown("CommonTip"); }, 10));
+    const std::string tip = TextAt("CommonTip");
     Play("wait 2");
     if (given.refusal == nullptr) {
       EXPECT_EQ(player.Coin(), coins + 100);
@@ -373,6 +374,7 @@ TEST_F(HostileStartTest, ACodesRewardBeyondReasonIsRefusedWholeAndTheDialogStays
     EXPECT_EQ(player.Coin(), coins);
     EXPECT_EQ(player.Diamond(), diamonds);
     EXPECT_TRUE(IsShown("RedeemCodeDialog"));
+    EXPECT_THAT(tip, HasSubstr("nothing was given"));
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Client.UseRedeemCode: refused"), HasSubstr(given.refusal))));
   }
 }

@@ -65,10 +65,10 @@ void OnReply(const Bound<>& then, const ApiReply& reply) {
   const std::optional<JArray> rewards = reply.Payload.GetArray();
   if (!rewards) return ShowTip("UI_REDEEMCODEDIALOG_UNREACHABLE");
   if (rewards->Count() == 0) return;
-  // A reward beyond reason is refused whole, as a reply that could not be read.
+  // A reward beyond reason is refused whole, and the player is told that it was, not to try again.
   if (const std::optional<std::string> refusal = Refusal(*rewards)) {
     Log::Error("Client.UseRedeemCode: refused the reward, since {}", *refusal);
-    return ShowTip("UI_REDEEMCODEDIALOG_UNREACHABLE");
+    return ShowTip("UI_REDEEMCODEDIALOG_REFUSED");
   }
   StartFreeRoutine(Credit(*rewards, then));
 }
