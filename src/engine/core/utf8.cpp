@@ -42,4 +42,23 @@ bool IsMark(char32_t character) {
   return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC || category == UTF8PROC_CATEGORY_ME;
 }
 
+namespace {
+
+bool IsControl(char32_t character) { return character < 0x20 || (character >= 0x7f && character < 0xa0); }
+bool IsBreak(char32_t character) { return character == '\t' || character == '\n' || character == '\r'; }
+
+}  // namespace
+
+std::string Readable(std::string_view text, size_t characters) {
+  std::string shown;
+  for (size_t kept = 0; !text.empty();) {
+    const char32_t character = Take(text);
+    if (character == kReplacement || (IsControl(character) && !IsBreak(character))) continue;
+    if (kept == characters) return shown.append("…");
+    Append(shown, IsBreak(character) ? U' ' : character);
+    ++kept;
+  }
+  return shown;
+}
+
 }  // namespace Engine::Utf8

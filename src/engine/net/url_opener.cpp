@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/utf8.h"
 
 namespace Engine {
 namespace {
@@ -12,22 +13,8 @@ struct Opener {
   std::function<bool(const std::string&)> Open;
 };
 
-// An address may come from a service; its log line keeps only a readable start of it.
+// An address may come from a service; its log line keeps only a readable start of it, in characters.
 constexpr size_t kLoggedAddressLength = 200;
-
-std::string Loggable(std::string_view address) {
-  std::string shown;
-  size_t place = 0;
-  for (; place < address.size() && shown.size() < kLoggedAddressLength; ++place) {
-    const auto c = static_cast<unsigned char>(address[place]);
-    if (c >= ' ' && c != 0x7F) shown += address[place];
-  }
-  if (place == address.size()) return shown;
-  // Cut before the last character, which may have lost its tail.
-  while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) shown.pop_back();
-  if (!shown.empty() && static_cast<unsigned char>(shown.back()) >= 0xC0) shown.pop_back();
-  return shown + "…";
-}
 
 }  // namespace
 
@@ -38,7 +25,7 @@ bool IsWebAddress(std::string_view url) {
 
 bool OpenUrl(const std::string& url) {
   // A query may hold the player's identity, which has no place in a log.
-  const std::string page = Loggable(std::string_view(url).substr(0, url.find('?')));
+  const std::string page = Utf8::Readable(std::string_view(url).substr(0, url.find('?')), kLoggedAddressLength);
   if (!IsWebAddress(url)) {
     Log::Warning("Not opening \"{}\": it is not an http or https address", page);
     return false;

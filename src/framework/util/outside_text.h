@@ -10,7 +10,6 @@ namespace VorqPlugin {
 
 // In characters. A tip is about 20 Chinese or 40 Latin characters wide, so this is at most five lines.
 constexpr size_t kOutsideTextLength = 100;
-constexpr std::string_view kCutMark = "…";
 
 // Tabs and line breaks become a space; any other control character, and a byte that is no UTF-8, goes.
 std::string OutsideText(std::string_view text);
