@@ -69,10 +69,7 @@ TEST_P(EnglishScreensTest, NoScreenShowsChinese) {
     Play("wait 0.1");
     const std::string screen = fs::path(path).filename();
     if (screen != "GameBoard" && IsShown(screen)) Start();
-    // Without a service, the television's advert client cannot fetch; that is not the matter here.
-    std::vector<std::string> errors = TakeErrors();
-    std::erase(errors, "Not an http or https address");
-    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   }
 }
 
