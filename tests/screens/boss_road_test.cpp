@@ -12,6 +12,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/raycast.h"
 #include "host/video_network.h"
+#include "screens/main/cells/hero_card_item.h"
 #include "screens/main/cells/hero_item.h"
 #include "support/scenario_test.h"
 
@@ -155,6 +156,45 @@ TEST_F(BossRoadTest, APlayerFightsGrowsAndCollectsAndKeepsItAll) {
 
 // At the last stage the bosses of every land stand together. Their first-clear rewards are paid once, the road shows
 // the stage passed, and the player is told that the road is done; the idle fight goes on there.
+// A card grows as its hero casts; those at the ends of a full line-up stay on the screen then, on a phone, a narrow
+// phone and a television.
+TEST_F(BossRoadTest, AFullLineUpsCardsStayOnTheScreenAsTheyGrow) {
+  for (const auto& [size, television] :
+       {std::pair{Vec2(540, 960), false}, {Vec2(450, 975), false}, {Vec2(1920, 1080), true}}) {
+    options.ScreenSize = size;
+    options.Television = television;
+    Reopen();
+    driver->StartPastTutorial();
+    Play("open UI/FightBossBoard\nwait 1");
+    const std::vector<SceneObject*> cards = FindAll("heroCardItems/Object");
+    ASSERT_EQ(cards.size(), 6u);
+    for (SceneObject* card : cards) {
+      const Rect rect = ScreenRectOf(*card);
+      const Vec2 growth = rect.size * (HeroCardItem::FlashScale - 1) / 2.0f;
+      EXPECT_GE(rect.min.x - growth.x, 0) << card->Path() << " on " << size.x << " x " << size.y;
+      EXPECT_LE(rect.Max().x + growth.x, size.x) << card->Path() << " on " << size.x << " x " << size.y;
+    }
+  }
+}
+
+// A boss's crown stands beside its name, in every language, and never over it.
+TEST_F(BossRoadTest, ABossNameStandsClearOfItsCrown) {
+  for (const char* language : {"en", "zh", "zht"}) {
+    for (const int map : {1005, 2005}) {
+      SCOPED_TRACE(fmt::format("{} on map {}", language, map));
+      options.Language = language;
+      Reopen();
+      Play(fmt::format("set NowHookMapID {}\nopen UI/FightBossBoard\nwait 3", map));
+      const Rect crown = ScreenRectOf(*FindAll("Crown").at(0));
+      SceneObject& name = *FindAll("BossHUD/Frame/txtName").at(0);
+      // Where the name's letters end, whatever the size of its box.
+      const float scale = ScreenRectOf(*name.Parent()).size.x / name.Parent()->Size().x;
+      const float nameEnd = ScreenRectOf(name).Center().x + name.GetComponent<Text>()->TextSize().x * scale / 2;
+      EXPECT_GE(crown.min.x, nameEnd - 1);
+    }
+  }
+}
+
 TEST_F(BossRoadTest, TheRoadEndsOnceAtItsLastStage) {
   Play("set NowHookMapID 9999");  // beyond the table: the last map
   driver->StartPastTutorial();

@@ -2,7 +2,9 @@
 // box, is a logged error.
 #include "client/client.h"
 #include "client/heroes/game_module.h"
+#include "drive/objects.h"
 #include "drive/samples.h"
+#include "engine/ui/layout.h"
 #include "support/scenario_test.h"
 
 namespace Drive {
@@ -24,6 +26,18 @@ class EveryScreenTest : public ScenarioTest, public testing::WithParamInterface<
     driver->StartPastTutorial();
   }
 
+  // No row or column runs past its ends, as six hero cards did on a narrow phone: what lies past the edge can be
+  // neither read nor reached.
+  void ExpectRowsFit(std::string_view where) {
+    constexpr float kTolerance = 1;  // units
+    Play("wait 0.1");
+    for (Engine::SceneObject* object : ActiveUiObjects()) {
+      Engine::ForEachRunning<Engine::LineLayout>(*object, [&](const Engine::LineLayout& line) {
+        EXPECT_LE(line.Overflow(), kTolerance) << object->Path() << " on " << where;
+      });
+    }
+  }
+
   // The host's sheets, tips and the like are not on the stack, and only a new start takes them away.
   void ReturnToMainBoard(const std::string& screen) {
     Client::Ins()->Game->BackToNormal();
@@ -43,12 +57,14 @@ TEST_P(EveryScreenTest, OpensWithoutAnError) {
   for (const char* item : {"MenuButton", "MenuButton (1)", "MenuButton (3)", "MenuButton (4)", "MenuButton (2)"}) {
     Play(fmt::format("tap MenuButtons/{}\nwait 0.5", item));
     EXPECT_THAT(TakeErrors(), IsEmpty()) << "the page of " << item;
+    ExpectRowsFit(item);
   }
   for (const std::string& path : ScreenTemplates()) {
     SCOPED_TRACE(path);
     const std::string screen = fs::path(path).filename();
     EXPECT_NO_THROW(Play("open " + path));
     EXPECT_TRUE(IsShown(screen));
+    ExpectRowsFit(screen);
     ReturnToMainBoard(screen);
     EXPECT_THAT(TakeErrors(), IsEmpty());
   }

@@ -271,6 +271,15 @@ TEST_F(MainBoardTest, AResultTakesItsStepOnceHoweverItIsClosed) {
 }
 
 // A feature that is not open yet shows a lock and the stage that opens it; once open, it looks like any other button.
+// Whether the two objects come closer than a few pixels: a text's outline reaches past its box.
+bool Overlap(std::string_view a, std::string_view b) {
+  constexpr float kClearance = 4;  // pixels
+  const Rect first = ScreenRectOf(*FindAll(a).at(0));
+  const Rect second = ScreenRectOf(*FindAll(b).at(0));
+  return first.min.x < second.Max().x + kClearance && second.min.x < first.Max().x + kClearance &&
+         first.min.y < second.Max().y + kClearance && second.min.y < first.Max().y + kClearance;
+}
+
 TEST_F(MainBoardTest, ALockedFeatureShowsItsLockAndWhatOpensIt) {
   struct Stage {
     int map;
@@ -288,11 +297,14 @@ TEST_F(MainBoardTest, ALockedFeatureShowsItsLockAndWhatOpensIt) {
     EXPECT_EQ(IsShown("Bottom/RewardBox"), stage.box == nullptr);
     if (stage.box) {
       EXPECT_EQ(TextAt("RewardBoxToCome/Lock"), stage.box);
+      EXPECT_FALSE(Overlap("RewardBoxToCome/Lock/Needs", "RewardBoxToCome/Label"));
     }
     EXPECT_EQ(IsShown("WorldMap/Lock"), stage.maze != nullptr);
     EXPECT_EQ(FindAll("WorldMap/Icon").at(0)->GetComponent<Image>()->Grey, stage.maze != nullptr);
     if (stage.maze) {
       EXPECT_EQ(TextAt("WorldMap/Lock"), stage.maze);
+      // What opens it stands clear of the button's own name.
+      EXPECT_FALSE(Overlap("WorldMap/Lock/Needs", "WorldMap/Label"));
     }
   }
   Tap("WorldMap");

@@ -106,6 +106,7 @@ void LineLayout::Arrange() {
 
   const Rect box = padding.Inside(Object().LocalRect());
   const float spare = box.size[axis] - content[axis];
+  overflow = std::max(0.0f, -spare);
   // Lengths run from the start of the line, which for a column is its top.
   float at = shares > 0 ? 0 : spare * (axis == 0 ? align.Fraction.x : 1 - align.Fraction.y);
   float gap = spacing[axis];

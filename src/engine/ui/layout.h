@@ -62,6 +62,9 @@ class LineLayout : public LayoutGroup {
   void Bind(Binder& bind) override;
   void Arrange() override;
 
+  // How far its children ran past its ends at the last layout; zero when they fit.
+  float Overflow() const { return overflow; }
+
  protected:
   explicit LineLayout(int axis) : axis(axis) {}
 
@@ -69,6 +72,7 @@ class LineLayout : public LayoutGroup {
   int axis;
   bool stretch = false;
   bool spread = false;
+  float overflow = 0;
 };
 
 // From left to right.

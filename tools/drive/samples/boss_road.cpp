@@ -15,8 +15,11 @@ const Sample kLineUp("UI/BattleTeamBoard", [] {
   for (const int id : {2001, 3001, 4001, 5001, 2005, 3002, 4003}) Client::Ins()->Game->AddHero(id, false);
   BattleTeamBoard::Show(GameMode::Boss);
 });
+// A full line-up, the widest row of cards.
 const Sample kFight("UI/FightBossBoard", [] {
-  Client::Ins()->Game->FightBoss();
+  GameModule& game = *Client::Ins()->Game;
+  for (const int id : {2001, 3001, 4001, 5001, 2005, 3002}) game.BattleTeam.AddMember(game.AddHero(id, false));
+  game.FightBoss();
   FightBossBoard::Show();
 });
 // A second win once the map is passed.

@@ -9,7 +9,6 @@ namespace UI {
 namespace {
 
 constexpr int kFlashOrder = 10;  // In front of the other cards, and still behind any dialog.
-constexpr float kFlashScale = 1.3f;
 constexpr float kTurnSeconds = 0.2f;
 constexpr float kHoldSeconds = 0.6f;
 
@@ -64,7 +63,7 @@ void HeroCardItem::SkillUse() {
                          .Append(Tweens::Rotate(card, Vec3{0}, kTurnSeconds));
   sequence = Tweens::Sequence(*this)
                  .Append(turn)
-                 .Join(Tweens::Scale(card, Vec3{kFlashScale}, 2 * kTurnSeconds))
+                 .Join(Tweens::Scale(card, Vec3{FlashScale}, 2 * kTurnSeconds))
                  .AppendInterval(kHoldSeconds)
                  .AppendCallback([this] { goEffect->SetActive(false); })
                  .Append(Tweens::Scale(card, Vec3{1}, kTurnSeconds))

@@ -15,6 +15,9 @@ namespace UI {
 
 class HeroCardItem : public Component {
  public:
+  // How much larger a card grows while its hero casts.
+  static constexpr float FlashScale = 1.3f;
+
   void Bind(Binder& bind) override;
 
   void SetData(Game::Character& figure);

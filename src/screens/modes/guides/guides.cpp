@@ -159,8 +159,6 @@ GuideSteps StepsOf(const std::string& guide) {
   const std::string cardPage = "GameBoard(Clone)/Pages/CardPage/Content/";
   const std::string lineUp = "BattleTeamBoard(Clone)/Conrtent/Bottom/";
   const std::string hero = "HeroDetailBoard(Clone)/";
-  // On the line-up board the words stand in the sky, so that the player sees the new hero step onto the field.
-  constexpr int kAboveTheField = 560;
   const std::map<std::string, GuideSteps> steps{
       {"ShopGuide",
        {{"UI_SHOPGUIDE_CHECKGUIDE", -400, menu},
@@ -169,9 +167,9 @@ GuideSteps StepsOf(const std::string& guide) {
       {"FightBossGuide",
        {{"UI_FIGHTBOSSGUIDE_CHECKGUIDE", -400, battlePage + "FightBoss"},
         {"", 0, "LevelInfoDialog(Clone)/Content/Bottom/GreenButton"},
-        {"UI_FIGHTBOSSGUIDE_CHECKGUIDE_1", kAboveTheField,
+        {"UI_FIGHTBOSSGUIDE_CHECKGUIDE_1", -70,
          lineUp + "List/content/Scroller/ViewPort/Content/Scroller_CellGroupPrefab(Clone)/2"},
-        {"UI_FIGHTBOSSGUIDE_CHECKGUIDE_2", kAboveTheField, lineUp + "FightBoss"}}},
+        {"UI_FIGHTBOSSGUIDE_CHECKGUIDE_2", -70, lineUp + "FightBoss"}}},
       {"TaskGuide",
        {{"UI_TASKGUIDE_CHECKGUIDE", -400, battlePage + "Task"},
         {"", 0,
