@@ -7,7 +7,7 @@ FIRST_MAP_ID = 1001
 LANDS = [(6001, 6002, 7001), (6003, 6004, 7002), (6005, 6006, 7003), (6007, 6008, 7004), (6009, 6010, 7005)]
 
 CHAPTERS = [
-    ("The First Spark", "最初的火星"),
+    ("The First Spark", "最初的星火"),
     ("A Trail of Embers", "余烬小径"),
     ("Smoke on the Wind", "风中轻烟"),
     ("The Lost Lantern", "遗失的提灯"),
@@ -64,7 +64,7 @@ PLACES = [
         ("Scarabs are rolling the daylight away, piece by piece.", "甲虫们正把日光一块一块地滚走。"),
         ("In the Hall of Dials it is always noon.", "在日晷大厅里，永远是正午。"),
         ("One of these statues is breathing.", "这些雕像里，有一尊在呼吸。"),
-        ("An old brazier waits for the spark you carry.", "古老的火盆等待着你带来的火星。"),
+        ("An old brazier waits for the spark you carry.", "古老的火盆正等着你带来的火种。"),
     ],
 ]
 

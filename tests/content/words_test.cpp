@@ -218,7 +218,9 @@ TEST(Words, SimplifiedChineseHoldsToTheGlossary) {
                            {"关于与账号", "账号与关于"},
                            {"告诉朋友", "邀请好友"},
                            {"寒颤", "冰封"},
-                           {"炭渣", "焦岩"}}),
+                           {"炭渣", "焦岩"},
+                           {"火星", "星火 or 火种, since 火星 is also Mars"},
+                           {"快手", "眼疾手快"}}),
               IsEmpty());
 }
 
