@@ -1,5 +1,6 @@
 // The texts hold to docs/glossary.md: each thing has one word in each language, and traditional Chinese reads as
-// Taiwan writes. A word listed here is one that the glossary rules out, with the word to use instead.
+// Taiwan writes. A word listed here is one that the glossary rules out, with the word to use instead; the glossary's
+// rules for writing Chinese (numbers, levels, stages, tips) are checked at every place of every text.
 #include <fstream>
 #include <regex>
 #include <set>
