@@ -7,7 +7,7 @@ FIRST_MAP_ID = 1001
 LANDS = [(6001, 6002, 7001), (6003, 6004, 7002), (6005, 6006, 7003), (6007, 6008, 7004), (6009, 6010, 7005)]
 
 CHAPTERS = [
-    ("The First Spark", "最初的火星"),
+    ("The First Spark", "最初的星火"),
     ("A Trail of Embers", "余烬小径"),
     ("Smoke on the Wind", "风中轻烟"),
     ("The Lost Lantern", "遗失的提灯"),
@@ -16,7 +16,7 @@ CHAPTERS = [
     ("Ash and Honey", "灰烬与蜂蜜"),
     ("The Beacon Keepers", "守烽人"),
     ("A Cold Hearth", "冰冷的炉膛"),
-    ("Halfway to Morning", "通往清晨的半途"),
+    ("Halfway to Morning", "长夜过半"),
     ("The Stolen Flame", "被盗的火种"),
     ("Footprints in Soot", "煤灰上的足迹"),
     ("The Moth Court", "飞蛾王庭"),
@@ -39,14 +39,14 @@ PLACES = [
         ("No one has come back from Bramble Hollow with clean boots.", "从荆棘谷回来的人，靴子没有一双是干净的。"),
     ],
     [
-        ("The stones of Cinder Gap are hot enough to bake on.", "炭渣隘口的石头烫得能烤面包。"),
+        ("The stones of Cinder Gap are hot enough to bake on.", "焦岩隘口的石头烫得能烤面包。"),
         ("Imps have set up a toll on the Scorched Stair.", "小鬼们在焦石阶上设了关卡。"),
         ("At Kettle Springs, even the puddles bite.", "在沸壶泉，连水洼都会咬人。"),
-        ("Old ribs arch over the road. Their owner had children.", "古老的肋骨横跨道路，而它的主人留有后代。"),
+        ("Old ribs arch over the road. Their owner had children.", "巨兽的肋骨拱立在路上。它早已死去，可它的子孙还活着。"),
         ("A snore rolls down the canyon, smelling of smoke.", "一阵带着烟味的鼾声滚过峡谷。"),
     ],
     [
-        ("Wolves are singing along Shiver Pass.", "群狼在寒颤山口歌唱。"),
+        ("Wolves are singing along Shiver Pass.", "冰封山口上，群狼正在引吭高歌。"),
         ("That snowman was farther away a moment ago.", "那个雪人刚才明明没有这么近。"),
         ("Mirror Tarn creaks under every step.", "镜湖的冰面每走一步都吱嘎作响。"),
         ("Speak softly beneath the Hanging Drift.", "在悬雪崖下，请小声说话。"),
@@ -64,7 +64,7 @@ PLACES = [
         ("Scarabs are rolling the daylight away, piece by piece.", "甲虫们正把日光一块一块地滚走。"),
         ("In the Hall of Dials it is always noon.", "在日晷大厅里，永远是正午。"),
         ("One of these statues is breathing.", "这些雕像里，有一尊在呼吸。"),
-        ("An old brazier waits for the spark you carry.", "古老的火盆等待着你带来的火星。"),
+        ("An old brazier waits for the spark you carry.", "古老的火盆正等着你带来的火种。"),
     ],
 ]
 

@@ -1,13 +1,18 @@
 // The texts hold to docs/glossary.md: each thing has one word in each language, and traditional Chinese reads as
-// Taiwan writes. A word listed here is one that the glossary rules out, with the word to use instead.
+// Taiwan writes. A word listed here is one that the glossary rules out, with the word to use instead; the glossary's
+// rules for writing Chinese (numbers, levels, stages, tips) are checked at every place of every text.
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
+#include "framework/json/json.h"
 #include "support/engine_test.h"
 
 namespace {
 
 using testing::IsEmpty;
+using VorqPlugin::JObject;
 
 struct RuledOut {
   const char* word;
@@ -35,6 +40,133 @@ std::vector<std::string> Found(const std::string& language, std::initializer_lis
       found.push_back(ruled.word + std::string(" (") + ruled.instead + ")");
   }
   return found;
+}
+
+std::u32string CodePoints(const std::string& text) {
+  std::u32string points;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length && i + k < text.size(); ++k) point = point << 6 | (text[i + k] & 0x3F);
+    points += point;
+    i += length;
+  }
+  return points;
+}
+
+std::string Utf8(std::u32string_view points) {
+  std::string text;
+  for (const char32_t c : points) {
+    if (c < 0x80) {
+      text += static_cast<char>(c);
+    } else if (c < 0x800) {
+      text += {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+    } else if (c < 0x10000) {
+      text += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+               static_cast<char>(0x80 | (c & 0x3F))};
+    } else {
+      text += {static_cast<char>(0xF0 | c >> 18), static_cast<char>(0x80 | (c >> 12 & 0x3F)),
+               static_cast<char>(0x80 | (c >> 6 & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    }
+  }
+  return text;
+}
+
+bool IsHan(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
+bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
+// Where a number that the game fills in begins or ends: a digit, "#", or the braces of "{0}".
+bool BeginsNumber(char32_t c) { return IsDigit(c) || c == '#' || c == '{'; }
+bool EndsNumber(char32_t c) { return IsDigit(c) || c == '#' || c == '}' || c == '%'; }
+
+bool HasAt(std::u32string_view text, size_t at, std::u32string_view word) {
+  return text.substr(at, word.size()) == word;
+}
+
+// A rule of writing looks at one place of a text and says whether the text breaks it there.
+using Rule = bool (*)(std::u32string_view text, size_t at);
+
+// 今日剩余{0}次, never 今日剩余 {0} 次.
+bool SpaceBesideNumber(std::u32string_view text, size_t at) {
+  if (text[at] != ' ' || at == 0 || at + 1 >= text.size()) return false;
+  return (IsHan(text[at - 1]) && BeginsNumber(text[at + 1])) || (EndsNumber(text[at - 1]) && IsHan(text[at + 1]));
+}
+
+// A level is Lv.{0}; only a number of levels, as in 提升{0}级, is counted in 级.
+bool LevelInJi(std::u32string_view text, size_t at) {
+  if (text[at] != U'级' && text[at] != U'級') return false;
+  size_t start = at;
+  if (start > 0 && text[start - 1] == '}') {
+    while (start > 0 && text[start - 1] != '{') --start;
+    if (start > 0) --start;
+  }
+  while (start > 0 && IsDigit(text[start - 1])) --start;
+  if (start == at) return false;
+  return !(start >= 2 && HasAt(text, start - 2, U"提升"));
+}
+
+// A stage is 第1-3关: 通关第#关, never 通关 # 关 or 通关1-3.
+bool StageWithoutDi(std::u32string_view text, size_t at) {
+  constexpr std::u32string_view kWords[] = {U"通关", U"通關", U"关卡", U"關卡"};
+  for (const std::u32string_view word : kWords) {
+    if (!HasAt(text, at, word)) continue;
+    size_t next = at + word.size();
+    while (next < text.size() && text[next] == ' ') ++next;
+    return next < text.size() && BeginsNumber(text[next]);
+  }
+  return false;
+}
+
+// Each place in the texts of `language` that breaks `rule`, with a little of the text around it.
+std::vector<std::string> Breaches(const std::string& language, Rule rule) {
+  const std::u32string texts = CodePoints(AllTextsOf(language));
+  std::vector<std::string> found;
+  for (size_t at = 0; at < texts.size(); ++at) {
+    if (rule(texts, at)) found.push_back(Utf8(std::u32string_view(texts).substr(at < 8 ? 0 : at - 8, 16)));
+  }
+  return found;
+}
+
+// The keys that the code shows as tips, by their literal name.
+std::set<std::string> TipKeys() {
+  const std::regex call(R"(ShowTip\("([A-Z0-9_]+)\")");
+  std::set<std::string> keys;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(EMBERLINE_SOURCES_DIR)) {
+    std::ifstream in(entry.path());
+    const std::string code = (std::ostringstream() << in.rdbuf()).str();
+    for (std::sregex_iterator match(code.begin(), code.end(), call), end; match != end; ++match)
+      keys.insert((*match)[1]);
+  }
+  return keys;
+}
+
+TEST(Words, ChineseTextsFollowTheWritingRules) {
+  const struct {
+    const char* name;
+    Rule rule;
+  } rules[] = {{"space beside a number", SpaceBesideNumber},
+               {"level counted in 级", LevelInJi},
+               {"stage without 第", StageWithoutDi}};
+  for (const char* language : {"zh", "zht"}) {
+    for (const auto& [name, rule] : rules) EXPECT_THAT(Breaches(language, rule), IsEmpty()) << language << ": " << name;
+  }
+}
+
+TEST(Words, ChineseTipsEndWithoutAFullStop) {
+  const std::set<std::string> keys = TipKeys();
+  ASSERT_GT(keys.size(), 20u);
+  for (const char* language : {"zh", "zht"}) {
+    std::vector<std::string> ending;
+    for (const char* file : {"BrivoText", "ScriptText", "UIPrefabText"}) {
+      std::ifstream in(Engine::TestContentDir() / "resources" / language / (file + std::string(".json")));
+      const JObject texts = JObject::OptParse((std::ostringstream() << in.rdbuf()).str());
+      for (const std::string& key : texts.Keys()) {
+        const std::string text = texts[key].AsString();
+        if (keys.contains(key) && text.ends_with("。")) ending.push_back(key + ": " + text);
+      }
+    }
+    EXPECT_THAT(ending, IsEmpty()) << language;
+  }
 }
 
 TEST(Words, EnglishHoldsToTheGlossary) {
@@ -79,7 +211,17 @@ TEST(Words, SimplifiedChineseHoldsToTheGlossary) {
                            {"受伤提高", "受到的伤害增加"},
                            {"地块", "格子"},
                            {"拿取", "拿走"},
-                           {"让其", "a plainer phrase"}}),
+                           {"让其", "a plainer phrase"},
+                           {"召唤十次", "十连召唤"},
+                           {"颗钻石", "钻石"},
+                           {"精良装备", "a grade"},
+                           {"Emberline", "余烬之路"},
+                           {"关于与账号", "账号与关于"},
+                           {"告诉朋友", "邀请好友"},
+                           {"寒颤", "冰封"},
+                           {"炭渣", "焦岩"},
+                           {"火星", "星火 or 火种, since 火星 is also Mars"},
+                           {"快手", "眼疾手快"}}),
               IsEmpty());
 }
 
@@ -105,7 +247,13 @@ TEST(Words, TraditionalChineseReadsAsTaiwanWrites) {
                             {"週歲", "歲"},
                             {"當前", "目前"},
                             {"售罄", "售完"},
-                            {"連線帳號", "連線至帳號"}}),
+                            {"連線帳號", "連線至帳號"},
+                            {"點擊", "點選"},
+                            {"項目", "專案"},
+                            {"對象", "物件"},
+                            {"眩暈", "暈眩"},
+                            {"焦巖", "焦岩"},
+                            {"遺蹟", "遺跡"}}),
               IsEmpty());
 }
 
