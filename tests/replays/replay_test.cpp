@@ -176,13 +176,13 @@ TEST_P(ReplayTest, KeepsItsFaultMended) {
   const fs::path digests = Folder() / "digests";
   const std::vector<Step> recorded = ReadSteps(digests);
   const bool isRecording = std::getenv(kRecordVariable) != nullptr;
-  ASSERT_TRUE(isRecording || !recorded.empty())
+  ASSERT_TRUE(isRecording || !recorded.empty() || first == lines.size())
       << "no digests in " << Folder() << ": record them with " << kRecordVariable << "=1";
   // Play stops at the first step that parts from the recording: the steps after it only follow it, and may fail for
   // want of what it should have shown.
   size_t step = 0;
-  const std::vector<Step> played = PlaySteps(lines, first, [&](const Step& played) {
-    return isRecording || (step < recorded.size() && recorded[step++] == played);
+  const std::vector<Step> played = PlaySteps(lines, first, [&](const Step& reached) {
+    return isRecording || (step < recorded.size() && recorded[step++] == reached);
   });
   if (isRecording) {
     WriteSteps(digests, played);
