@@ -223,7 +223,7 @@ TEST_F(GameCentreTest, SessionEventsWaitOfflineAndAreUploadedLater) {
   EXPECT_THAT(VorqGameCenter::FeedBackURL(), EndsWith("?appId=app&udid=a%26b%3Dc&uid=B%20c"));
 
   startAfter(0, RawServer().Url);
-  RunSeconds(1);
+  RunRealSeconds(1);  // Time for the upload to be tried and refused.
   EXPECT_EQ(Waiting().size(), 7u) << "a transport error keeps the file";
 
   const Services::RunningServices services;

@@ -95,7 +95,7 @@ TEST_F(HostileServicesTest, APaymentBeyondReasonIsRefusedWholeOnceAndTheOthersAr
   TakePeakKilobytes();
   const long before = TakePeakKilobytes();
   EXPECT_TRUE(RunUntilHeard([&] { return Player().Diamond() != diamonds; }));
-  RunSeconds(5);  // Time for the game to ask again, were it to.
+  RunRealSeconds(5);  // Time for the game to ask again, were it to, and for the question to arrive.
   EXPECT_LT(TakePeakKilobytes(), before + kSpareKilobytes);
   EXPECT_EQ(Player().Diamond(), diamonds + 60);
   EXPECT_EQ(questions, 1);
