@@ -34,22 +34,38 @@ class RawServer {
     EXPECT_EQ(bind(listener, generic, length) | listen(listener, 4) | getsockname(listener, generic, &length), 0);
     Url = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
   }
-  ~RawServer() { close(listener); }
+  ~RawServer() {
+    if (peer >= 0) close(peer);
+    close(listener);
+  }
 
-  // Returns the request that is waiting.
-  std::string Answer(std::string_view bytes) const {
-    const int peer = accept(listener, nullptr, nullptr);
-    std::string request(1 << 16, '\0');
-    request.resize(std::max<ssize_t>(0, recv(peer, request.data(), request.size(), MSG_DONTWAIT)));
+  // Whether a whole request has come, headers and body. It never waits, so that the game can run frames meanwhile.
+  bool HasRequest() {
+    if (peer < 0 && (peer = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK)) < 0) return false;
+    char bytes[4096];
+    for (ssize_t size; (size = recv(peer, bytes, sizeof bytes, 0)) > 0;) request.append(bytes, size);
+    const size_t end = request.find("\r\n\r\n");
+    if (end == std::string::npos) return false;
+    const size_t length = request.find("Content-Length: ");
+    const size_t body = length < end ? std::stoul(request.substr(length + 16)) : 0;
+    return request.size() >= end + 4 + body;
+  }
+
+  // Answers the request that has come, which it returns. A reply sent before the whole request is read could be lost
+  // to a reset.
+  std::string Answer(std::string_view bytes) {
+    EXPECT_TRUE(HasRequest());
     send(peer, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    close(peer);
-    return request;
+    close(std::exchange(peer, -1));
+    return std::exchange(request, {});
   }
 
   std::string Url;
 
  private:
   int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  int peer = -1;
+  std::string request;
 };
 
 std::string Http(int status, std::string_view body, size_t missing = 0) {
@@ -67,12 +83,22 @@ struct Identity : VorqGameConfig {
 // Notes what it hears, and fetches whatever is found.
 struct Updater : Tracked, IUpdateListener {
   void OnPassUpdate() override { Heard.push_back("pass"); }
-  void OnFindMainUpdate(const std::string&) override { UpdateManager::Ins()->GoToMainUpdate(); }
+  void OnFindMainUpdate(const std::string&) override {
+    UpdateManager::Ins()->GoToMainUpdate();
+    Heard.push_back("package");
+  }
   void OnFindPatchUpdate(const std::string&, float) override { UpdateManager::Ins()->GotoPatchUpdate(); }
   void OnPatchDownloadFail(const std::string& error) override { Heard.push_back("failed: " + error); }
   void OnPatchDownloadFinish() override { Heard.push_back("downloaded"); }
   void OnVerifyFail() override { Heard.push_back("spoiled"); }
   void OnError(const std::string& error) override { Heard.push_back("error: " + error); }
+
+  // Whether the check has come to an end: one that passes, fails or finds a package.
+  bool IsOver() const {
+    if (Heard.empty()) return false;
+    const std::string& last = Heard.back();
+    return last == "pass" || last == "package" || last.starts_with("failed: ") || last.starts_with("error: ");
+  }
 
   void Check(int versionCode = 100) {
     Heard.clear();
@@ -111,7 +137,7 @@ class GameCentreTest : public EngineTest {
 };
 
 TEST_F(GameCentreTest, EveryKindOfReplyReachesTheRightCallbackExactlyOnce) {
-  const RawServer server;
+  RawServer server;
   Connect(server.Url);
   struct Case {
     std::string reply, request, update;
@@ -127,19 +153,21 @@ TEST_F(GameCentreTest, EveryKindOfReplyReachesTheRightCallbackExactlyOnce) {
       {"\x01\x02 no HTTP", "net: ", "error: "},
       {"", "net: ", "error: "},
   };
-  const auto answer = [&](const std::string& reply) {
-    RunFrames(4);
+  // Then a few frames more, in which a second call would come.
+  const auto answer = [&](const std::string& reply, const std::vector<std::string>& calls) {
+    ASSERT_TRUE(RunUntilHeard([&] { return server.HasRequest(); }));
     server.Answer(reply);
+    EXPECT_TRUE(RunUntilHeard([&] { return !calls.empty(); }));
     RunFrames(6);
   };
   Updater updater;
   for (const Case& c : cases) {
     heard.clear();
     Ask();
-    answer(c.reply);
+    answer(c.reply, heard);
     EXPECT_THAT(heard, ElementsAre(StartsWith(c.request))) << c.reply;
     updater.Check();
-    answer(c.reply);
+    answer(c.reply, updater.Heard);
     EXPECT_THAT(updater.Heard, ElementsAre(StartsWith(c.update))) << c.reply;
   }
 }
@@ -147,23 +175,29 @@ TEST_F(GameCentreTest, EveryKindOfReplyReachesTheRightCallbackExactlyOnce) {
 TEST_F(GameCentreTest, OfflineRefusedAndSilentServicesAreEachReportedOnce) {
   const std::string closed = RawServer().Url;
   const RawServer silent;
-  for (const std::string& url : {std::string(), closed, silent.Url}) {
+  for (const std::string& url : {std::string(), closed}) {
     Connect(url);
     Ask();
-    RunFrames(4);
-    runtime->Step(19);
-    EXPECT_EQ(heard.empty(), url == silent.Url);
-    runtime->Step(2);
-    RunFrames(4);
-    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(StartsWith(url == silent.Url ? "net: TimeOut" : "net: ")));
+    EXPECT_TRUE(RunUntilHeard([&] { return !heard.empty(); }));
+    RunFrames(6);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(StartsWith("net: "))) << url;
   }
+  // The time-out is on the game's clock, which the test moves at will.
+  Connect(silent.Url);
+  Ask();
+  RunFrames(4);
+  runtime->Step(19);
+  EXPECT_THAT(heard, testing::IsEmpty());
+  runtime->Step(2);
+  RunFrames(4);
+  EXPECT_THAT(heard, ElementsAre(StartsWith("net: TimeOut")));
 }
 
 TEST_F(GameCentreTest, PythonInflatesARequestsBody) {
-  const RawServer server;
+  RawServer server;
   Connect(server.Url);
   Ask();
-  RunFrames(4);
+  ASSERT_TRUE(RunUntilHeard([&] { return server.HasRequest(); }));
   const std::string request = server.Answer("");
   EXPECT_THAT(request, testing::AllOf(StartsWith("POST /api/order/getlist "), HasSubstr("Content-Encoding: deflate")));
   const fs::path body = dataDir.Path() / "body";
@@ -189,13 +223,12 @@ TEST_F(GameCentreTest, SessionEventsWaitOfflineAndAreUploadedLater) {
   EXPECT_THAT(VorqGameCenter::FeedBackURL(), EndsWith("?appId=app&udid=a%26b%3Dc&uid=B%20c"));
 
   startAfter(0, RawServer().Url);
-  RunSeconds(1);
+  RunRealSeconds(1);  // Time for the upload to be tried and refused.
   EXPECT_EQ(Waiting().size(), 7u) << "a transport error keeps the file";
 
   const Services::RunningServices services;
   startAfter(0, services.Url());
-  RunSeconds(4);
-  EXPECT_THAT(Waiting(), testing::IsEmpty());
+  EXPECT_TRUE(RunUntilHeard([&] { return Waiting().empty() && fs::exists(dataDir.Path() / "vorqgame/param"); }));
   EXPECT_EQ(ReadFile(dataDir.Path() / "vorqgame/param"), R"({"hbInterval":60})");
 }
 
@@ -234,7 +267,8 @@ TEST_F(GameCentreTest, AnOfflineOrderGoesStraightToTheHostAndPaidGoodsAreCounted
       },
       R"([{"id":1,"name":"n","payload":[],"info":{},"usPrice":1,"cnPrice":6,"order":1}])");
   VorqGamePayOrder::GetPayResult([&](const std::optional<JArray>& goods) { heard.push_back(goods->ToString()); });
-  RunSeconds(3);
+  EXPECT_TRUE(RunUntilHeard([&] { return heard.size() >= 2; }));
+  RunFrames(6);
   EXPECT_THAT(
       heard,
       ElementsAre(
@@ -267,7 +301,7 @@ class PatchTest : public Drive::ScenarioTest {
   std::vector<std::string> Update(int versionCode = 100) {
     Updater updater;
     updater.Check(versionCode);
-    Play("wait 5");
+    EXPECT_TRUE(RunUntilHeard([&] { return updater.IsOver(); }));
     return updater.Heard;
   }
   bool ShowsPatchedTip() {

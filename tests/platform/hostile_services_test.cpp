@@ -63,9 +63,13 @@ class HostileServicesTest : public ClientTest {
   Answer Await(const std::function<void(std::function<void(const Answer&)>)>& start) {
     const auto answer = std::make_shared<std::optional<Answer>>();
     start([answer](const Answer& given) { answer->emplace(given); });
-    for (int frame = 0; frame < 1500 && !answer->has_value(); ++frame) RunFrames();
-    EXPECT_TRUE(answer->has_value());
+    EXPECT_TRUE(RunUntilHeard([&] { return answer->has_value(); }));
     return answer->value_or(Answer());
+  }
+
+  bool IsLogged(std::string_view part) const {
+    return std::ranges::any_of(logLines,
+                               [part](const std::string& line) { return line.find(part) != std::string::npos; });
   }
 
   static BVPassLogin& Pass() { return BVPassLogin::Get(); }
@@ -90,7 +94,8 @@ TEST_F(HostileServicesTest, APaymentBeyondReasonIsRefusedWholeOnceAndTheOthersAr
   Connect(server.Url());  // The question is on its way.
   TakePeakKilobytes();
   const long before = TakePeakKilobytes();
-  RunSeconds(5);
+  EXPECT_TRUE(RunUntilHeard([&] { return Player().Diamond() != diamonds; }));
+  RunRealSeconds(5);  // Time for the game to ask again, were it to, and for the question to arrive.
   EXPECT_LT(TakePeakKilobytes(), before + kSpareKilobytes);
   EXPECT_EQ(Player().Diamond(), diamonds + 60);
   EXPECT_EQ(questions, 1);
@@ -245,8 +250,10 @@ TEST_F(HostileServicesTest, ACatalogueOfMoreProductsThanTheShopSellsIsRefusedWho
     const Services::CannedServer server([&](const std::string& path) {
       return path == "/api/order/getlist" ? CannedReply{.Body = body} : Json({{"P", JArray()}});
     });
+    logLines.clear();
     Connect(server.Url());
-    RunSeconds(1);
+    // The start asks for the catalogue too: its answer must be in before the question of the test.
+    EXPECT_TRUE(RunUntilHeard([&] { return !Client::Ins()->IAP->GetProductList().empty() || IsLogged("refused"); }));
     TakeErrors();
     Await<bool>([](auto done) { Client::Ins()->IAP->UpdateProducts([done] { done(true); }); });
     EXPECT_EQ(Client::Ins()->IAP->GetProductList().size(), given.shown);
@@ -277,8 +284,7 @@ TEST_F(HostileServicesTest, AnAddressFromAServiceIsLoggedOnlyInAReadableStart) {
     } updater;
     UpdateManager::Ins()->Init(100, true);
     UpdateManager::Ins()->CheckUpdate(VorqGameCenter::CheckUpdateURL(), {}, &updater);
-    RunSeconds(2);
-    EXPECT_THAT(logLines, Contains(HasSubstr(given.logged)));
+    EXPECT_TRUE(RunUntilHeard([&] { return IsLogged(given.logged); }));
     for (const std::string& line : logLines) {
       EXPECT_LT(line.size(), 1000u) << line.substr(0, 200);
       EXPECT_THAT(line, Not(HasSubstr("\x1b")));
@@ -317,14 +323,17 @@ TEST_F(HostileStartTest, ASilentAccountServiceDoesNotHoldTheStartAndALateLoginIs
   EXPECT_FALSE(Client::Ins()->Login->LoginData);
 
   // A login that answers after start-up is taken as ever: an account without a card is asked for it.
-  const Services::CannedServer late([](const std::string&) {
+  Services::Gate afterStart;
+  const Services::CannedServer late([&](const std::string&) {
+    afterStart.Pass();
     const JObject data{{"username", "ember_1"}, {"open_id", "o"}, {"token", "t"}, {"id_card", false}};
-    return Services::CannedReply{.Body = JObject{{"code", 0}, {"data", data}}.ToString(), .DelayMs = 2500};
+    return Services::CannedReply{.Body = JObject{{"code", 0}, {"data", data}}.ToString()};
   });
   StartWithAnAccount(late.Url());
   EXPECT_TRUE(driver->RunUntil(HasStarted, kShortestLoadingBar));
   EXPECT_FALSE(IsShown("BindCard"));
-  EXPECT_TRUE(driver->RunUntil([this] { return IsShown("BindCard"); }, 10));
+  afterStart.Open();
+  EXPECT_TRUE(AwaitShown("BindCard"));
   EXPECT_EQ(Client::Ins()->Login->LoginData.value()["openid"].AsString(), "o");
 }
 
@@ -362,7 +371,7 @@ TEST_F(HostileStartTest, ACodesRewardBeyondReasonIsRefusedWholeAndTheDialogStays
     const int coins = player.Coin();
     const int diamonds = player.Diamond();
     Play("tap Settings\nwait 0.4\ntap Redeem\nwait 0.4\ntap Code\ntype ANY\ntap OK");
-    EXPECT_TRUE(driver->RunUntil([this] { return IsShown("CommonTip"); }, 10));
+    EXPECT_TRUE(AwaitShown("CommonTip"));
     const std::string tip = TextAt("CommonTip");
     Play("wait 2");
     if (given.refusal == nullptr) {

@@ -42,9 +42,11 @@ class ServicesTest : public ClientTest {
     Restart();
   }
 
-  void RunUntil(const std::function<bool()>& isDone) {
-    for (int frame = 0; frame < 1500 && !isDone(); ++frame) RunFrames();
-    ASSERT_TRUE(isDone());
+  void RunUntil(const std::function<bool()>& isDone) { ASSERT_TRUE(RunUntilHeard(isDone)); }
+
+  // The login that a start sends for saved credentials has answered.
+  void AwaitLogin() {
+    RunUntil([] { return Client::Ins()->Login->LoginData.has_value(); });
   }
 
   // Runs `start` with a callback, and returns what that is called with.
@@ -99,16 +101,19 @@ TEST_F(ServicesTest, AnAccountLogsInAgainAndIsAskedForItsCardUntilBound) {
   services.Stop();
   const Services::RunningServices restarted({"--records", records});
   Connect(restarted.Url());
+  AwaitLogin();
   EXPECT_EQ(Client::Ins()->Login->LoginData.value()["openid"].AsString(), openID);
   EXPECT_EQ(Screens().accountPage, BVPassUIType::BindCard);
   EXPECT_TRUE(BindCard());
   Restart();
+  AwaitLogin();
   EXPECT_FALSE(Screens().accountPage);
 }
 
 TEST_F(ServicesTest, AVisitorKeepsTheCredentialsThatTheServiceMadeUp) {
   const HostAnswer visitor = Await<HostAnswer>([](auto done) { Pass().QuickLogin(done); });
   Restart();
+  AwaitLogin();
   EXPECT_EQ(Client::Ins()->Login->LoginData.value()["openid"], visitor.value()["openid"]);
 }
 
@@ -128,7 +133,7 @@ TEST_F(ServicesTest, NoSecretIsLoggedOrRecordedAndEveryPageOpens) {
   EXPECT_THAT(pages.back(), HasSubstr("my.html?data=%7B%22appid%22"));
   for (const std::string& page : pages) {
     const auto request = WebRequest::Get(page, ReplyLimit::Json);
-    request->Wait(10);
+    request->Wait(static_cast<int>(Engine::kPatience.count()));
     EXPECT_THAT(request->Text(), HasSubstr("<h1>")) << page;
   }
 }

@@ -1,9 +1,12 @@
-// Plays each folder of tests/replays: a fault once mended, kept as the taps that showed it and the values that must
-// hold at their end. README.md there says how to add one.
+// Plays each folder of tests/replays: a fault once mended, kept as the taps that showed it, the digest of the game's
+// state after each of them, and the values that must hold at their end. README.md there says how to add one.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "drive/objects.h"
 #include "engine/core/strings.h"
+#include "engine/storage/preferences.h"
 #include "engine/time/wall_clock.h"
 #include "framework/json/json.h"
 #include "framework/save_store/player_prefs_aes.h"
@@ -21,6 +24,37 @@ std::string ReadAll(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// Set, the replays write down their digests instead of checking them.
+constexpr const char* kRecordVariable = "EMBERLINE_RECORD_DIGESTS";
+
+// The game's state after one line of a script, by the line's number from 1.
+struct Step {
+  int Line = 0;
+  std::string Digest;
+
+  bool operator==(const Step&) const = default;
+};
+
+// One step a line: its number and its digest.
+std::vector<Step> ReadSteps(const fs::path& file) {
+  std::vector<Step> steps;
+  std::ifstream in(file);
+  for (Step step; in >> step.Line >> step.Digest;) steps.push_back(step);
+  return steps;
+}
+
+void WriteSteps(const fs::path& file, const std::vector<Step>& steps) {
+  std::ofstream out(file);
+  for (const Step& step : steps) out << step.Line << ' ' << step.Digest << '\n';
+}
+
+// The first step where `played` parts from `recorded`; none when they agree throughout.
+std::optional<size_t> FirstDifference(const std::vector<Step>& recorded, const std::vector<Step>& played) {
+  const auto [mine, theirs] = std::ranges::mismatch(played, recorded);
+  if (mine == played.end() && theirs == recorded.end()) return std::nullopt;
+  return mine - played.begin();
+}
+
 std::vector<std::string> Replays() {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(EMBERLINE_REPLAYS_DIR)) {
@@ -30,7 +64,36 @@ std::vector<std::string> Replays() {
   return names;
 }
 
-class ReplayTest : public ScenarioTest, public testing::WithParamInterface<std::string> {
+class ReplayPlay : public ScenarioTest {
+ protected:
+  // Plays the lines from `first` on, one at a time, and notes the digest after each. `isOnCourse` hears each step as
+  // it is played, and ends the play by saying no.
+  std::vector<Step> PlaySteps(const std::vector<std::string_view>& lines, size_t first,
+                              const std::function<bool(const Step&)>& isOnCourse = {}) {
+    std::vector<Step> steps;
+    for (size_t index = first; index < lines.size(); ++index) {
+      const std::string_view line = Trim(lines[index]);
+      if (line.empty() || line.starts_with('#')) continue;
+      Play(line);
+      steps.push_back({static_cast<int>(index + 1), StateDigest()});
+      if (isOnCourse && !isOnCourse(steps.back())) break;
+    }
+    return steps;
+  }
+
+  // The saved values come first; the game starts at the first line that is none. Returns that line's index.
+  size_t PlaySavedValues(const std::vector<std::string_view>& lines) {
+    size_t first = 0;
+    for (; first < lines.size(); ++first) {
+      const std::string_view line = Trim(lines[first]);
+      if (!line.empty() && !line.starts_with('#') && !line.starts_with("set ")) break;
+      Play(line);
+    }
+    return first;
+  }
+};
+
+class ReplayTest : public ReplayPlay, public testing::WithParamInterface<std::string> {
  protected:
   fs::path Folder() const { return fs::path(EMBERLINE_REPLAYS_DIR) / GetParam(); }
 
@@ -104,19 +167,58 @@ class ReplayTest : public ScenarioTest, public testing::WithParamInterface<std::
 TEST_P(ReplayTest, KeepsItsFaultMended) {
   const std::string script = ReadAll(Folder() / "script");
   ASSERT_FALSE(script.empty()) << "no script in " << Folder();
+  const std::vector<std::string_view> lines = Split(script, '\n');
   const bool pastTutorial = ApplyOptions();
   Reopen();
-  // The saved values come first; the game starts at the first line that is none.
-  std::string saved, played;
-  for (const std::string_view line : Split(script, '\n')) {
-    const std::string_view trimmed = Trim(line);
-    const bool isSaving = trimmed.empty() || trimmed.starts_with('#') || trimmed.starts_with("set ");
-    (played.empty() && isSaving ? saved : played).append(line).push_back('\n');
-  }
-  Play(saved);
+  const size_t first = PlaySavedValues(lines);
   if (pastTutorial) driver->StartPastTutorial();
-  Play(played);
+
+  const fs::path digests = Folder() / "digests";
+  const std::vector<Step> recorded = ReadSteps(digests);
+  const bool isRecording = std::getenv(kRecordVariable) != nullptr;
+  ASSERT_TRUE(isRecording || !recorded.empty() || first == lines.size())
+      << "no digests in " << Folder() << ": record them with " << kRecordVariable << "=1";
+  // Play stops at the first step that parts from the recording: the steps after it only follow it, and may fail for
+  // want of what it should have shown.
+  size_t step = 0;
+  const std::vector<Step> played = PlaySteps(lines, first, [&](const Step& reached) {
+    return isRecording || (step < recorded.size() && recorded[step++] == reached);
+  });
+  if (isRecording) {
+    WriteSteps(digests, played);
+  } else if (const std::optional<size_t> differs = FirstDifference(recorded, played)) {
+    const int line = *differs < played.size() ? played[*differs].Line : recorded[*differs].Line;
+    FAIL() << "play first parts from its recording after line " << line << ": \"" << Trim(lines.at(line - 1))
+           << "\". Where the change is meant, record the digests again with " << kRecordVariable << "=1";
+  }
   CheckExpectations();
+}
+
+using ReplayStepsTest = ReplayPlay;
+
+// The same play from the same start twice gives the same digests; a fault planted at one step is found at that step,
+// and not at the end.
+TEST_F(ReplayStepsTest, APlayThatPartsFromItsRecordingIsFoundAtTheStepWhereItParts) {
+  const std::vector<std::string_view> lines = Split("wait 1\ntap Settings\nwait 0.4\nback\nwait 2\ntap Settings", '\n');
+  const auto playFromNew = [&](const std::function<bool(const Step&)>& afterStep) {
+    const TempDir data;
+    options.DataDir = data.Path();
+    Reopen();
+    driver->StartPastTutorial();
+    std::vector<Step> steps = PlaySteps(lines, 0, afterStep);
+    driver.reset();
+    return steps;
+  };
+  const std::vector<Step> recorded = playFromNew({});
+  ASSERT_EQ(recorded.size(), 6u);
+  EXPECT_EQ(FirstDifference(recorded, playFromNew({})), std::nullopt);
+
+  // A value that no rule writes, changed after the third line as a faulty rule would change a balance.
+  const std::vector<Step> played = playFromNew([](const Step& step) {
+    if (step.Line == 3) Preferences::SetString("Planted", "a coin too many");
+    return true;
+  });
+  EXPECT_EQ(FirstDifference(recorded, played), 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReplayTest, testing::ValuesIn(Replays()), [](const auto& info) {

@@ -14,6 +14,7 @@
 #include "platform/account/login_module.h"
 #include "platform/adverts/ads_module.h"
 #include "platform/adverts/brivo_ads.h"
+#include "screens/main/account/brivo_ad_dialog.h"
 #include "screens/main/account/bv_pass_ui.h"
 #include "support/scenario_test.h"
 #include "support/services.h"
@@ -42,18 +43,10 @@ class AccountScreensTest : public ScenarioTest {
     Client::Ins()->Config.Log = true;
   }
 
-  bool Appears(std::string_view path) {
-    return driver->RunUntil([&] { return IsShown(path); }, 25);
-  }
+  // What a service's answer shows or closes.
+  bool Appears(std::string_view path) { return AwaitShown(path); }
   bool Leaves(std::string_view path) {
-    return driver->RunUntil([&] { return !IsShown(path); }, 25);
-  }
-
-  // Waits for a tip, and for it to go again.
-  std::string NextTip() {
-    const std::string tip = Appears("CommonTip") ? TextAt("CommonTip") : "";
-    Leaves("CommonTip");
-    return tip;
+    return RunUntilHeard([&] { return !IsShown(path); });
   }
 
   static int Diamonds() { return Client::Ins()->Player->Diamond(); }
@@ -69,7 +62,7 @@ TEST_F(AccountScreensTest, APlayerRegistersIsLoggedInAfterARestartAndBindsACardW
   const std::string firstToken = BVPassLogin::Get().Token;
 
   Connect(services.Url());
-  EXPECT_TRUE(Client::Ins()->Login->LoginData);
+  EXPECT_TRUE(RunUntilHeard([] { return Client::Ins()->Login->LoginData.has_value(); }));
   Play(kBind);
   EXPECT_EQ(NextTip(), "Your identity card is bound.");
 
@@ -213,7 +206,7 @@ TEST_F(AccountScreensTest, GoodsWhoseAnswerIsGarbageGiveATipAndArriveAtTheNextSt
   TakeErrors();
 
   Connect(services.Url());
-  EXPECT_TRUE(driver->RunUntil([&] { return Diamonds() == diamonds + 60; }, 25));
+  EXPECT_TRUE(RunUntilHeard([&] { return Diamonds() == diamonds + 60; }));
 }
 
 TEST_F(AccountScreensTest, AHouseAdvertIsClaimedOnceAndCannotBeClosedAtFirst) {
@@ -253,7 +246,7 @@ TEST_F(AccountScreensTest, AHouseAdvertIsAskedForOnceAndMarkedClaimedAtOnce) {
     Play("wait 0.02");
   }
   ASSERT_TRUE(Leaves("BrivoAdDialog"));
-  Play("wait 1");
+  RunRealSeconds(1);  // Time for a second answer to come, were there a second question.
   EXPECT_THAT(answers, ElementsAre("marked"));
 }
 
@@ -279,7 +272,11 @@ TEST_F(AccountScreensTest, AServiceThatIsDownOrAnswersGarbageGivesATipAndLosesNo
     isRefused(kBind, "BindCard");
     isRefused("back\n"s + kOpenRedeem + "\ntap Code\ntype EMBER\ntap OK", "RedeemCodeDialog");
     // A reply that succeeds without a reward spends the advert, and the second tap says so.
-    isRefused("back\nback\nopen BrivoAdDialog\nwait 0.4\ntap Claim\nwait 0.5\ntap Claim", "BrivoAdDialog");
+    Play("back\nback\nopen BrivoAdDialog\nwait 0.4\ntap Claim");
+    // The second tap waits for the first one's answer.
+    const auto& dialog = *FindAll("BrivoAdDialog").at(0)->GetComponent<BrivoAdDialog>();
+    EXPECT_TRUE(RunUntilHeard([&] { return !dialog.IsClaiming(); }));
+    isRefused("tap Claim", "BrivoAdDialog");
     Play("wait 2\nback\n"s + kOpenDiamonds);
     EXPECT_TRUE(Appears("scroller/Empty"));
     EXPECT_EQ(Diamonds(), diamonds);

@@ -44,13 +44,6 @@ class EnglishScreensTest : public ScenarioTest, public testing::WithParamInterfa
     driver->StartPastTutorial();
   }
 
-  // Waits for a tip, and for it to go again.
-  std::string NextTip() {
-    const std::string tip = driver->RunUntil([&] { return IsShown("CommonTip"); }, 25) ? TextAt("CommonTip") : "";
-    driver->RunUntil([&] { return !IsShown("CommonTip"); }, 25);
-    return tip;
-  }
-
   void ExpectEnglishTip(const std::string& script) {
     if (!script.empty()) Play(script);
     const std::string tip = NextTip();
@@ -117,7 +110,7 @@ TEST_P(PriceTest, ADiamondPackNamesItsCurrency) {
   Reopen();
   driver->StartPastTutorial();
   Play("tap MenuButton (4)\ntap Diamonds");
-  ASSERT_TRUE(driver->RunUntil([&] { return IsShown("ShopItem(Clone)"); }, 25));
+  ASSERT_TRUE(AwaitShown("ShopItem(Clone)"));
   const std::string tree = Play("tree");
   EXPECT_THAT(tree, testing::HasSubstr(GetParam().second));
 }

@@ -38,6 +38,12 @@ void ClientTest::StartClient() {
   }
 
   Client::Create().Init();
+  // With services, the start waits a while for their answers, on the game's clock: that clock must not outrun the
+  // real one, or a busy machine would answer too late.
+  if (!options.ServicesUrl.empty()) {
+    ASSERT_TRUE(RunUntilHeard([] { return Client::IsInited(); }));
+    return;
+  }
   for (int frame = 0; frame < kLongestStartInFrames && !Client::IsInited(); ++frame) RunFrames();
   ASSERT_TRUE(Client::IsInited());
 }

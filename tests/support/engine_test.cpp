@@ -37,6 +37,14 @@ void EngineTest::RunFrames(int count) {
 
 void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
+bool EngineTest::RunUntilHeard(const std::function<bool()>& isDone, RealTime bound) {
+  return RunUntilInRealTime([this] { RunFrames(); }, kFrame, isDone, bound);
+}
+
+void EngineTest::RunRealSeconds(double seconds) {
+  RunForRealTime([this] { RunFrames(); }, kFrame, RealTime(seconds));
+}
+
 void EngineTest::RestartEngine(int64_t secondsAway) {
   options.UnixTime = WallClock::UnixSeconds() + secondsAway;
   runtime.reset();

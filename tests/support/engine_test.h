@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "drive/temp_dir.h"
 #include "engine/core/log.h"
 #include "engine/runtime.h"
+#include "support/patience.h"
 
 namespace Engine {
 
@@ -32,6 +34,11 @@ class EngineTest : public testing::Test {
 
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
+  // For what another thread, a process or a service does: frames until `isDone`, bounded in real time, with the
+  // game's clock held back to the real one. The result says whether it came true.
+  bool RunUntilHeard(const std::function<bool()>& isDone, RealTime bound = kPatience);
+  // Frames for that long in real time, and at least as long in game time: for what must not happen within a time.
+  void RunRealSeconds(double seconds);
 
   // Ends the run and begins another with `options`, on the same data folder, `secondsAway` later.
   void RestartEngine(int64_t secondsAway = 0);

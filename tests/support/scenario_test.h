@@ -27,6 +27,20 @@ class ScenarioTest : public Engine::EngineTest {
   // that keeps it false fails the test instead of hanging it.
   bool PlayUntil(const std::function<bool()>& isDone, std::string_view script, int mostTimes);
 
+  // For what another thread, a process or a service does: frames until `isDone`, bounded in real time, with the
+  // game's clock held back to the real one. The result says whether it came true.
+  bool RunUntilHeard(const std::function<bool()>& isDone, Engine::RealTime bound = Engine::kPatience);
+  // Frames for that long in real time, and at least as long in game time: for what must not happen within a time.
+  void RunRealSeconds(double seconds);
+  // For a tip or a screen that shows once a service has answered.
+  bool AwaitShown(std::string_view path) {
+    return RunUntilHeard([this, path] { return IsShown(path); });
+  }
+
+  // Waits for a tip, which may be a service's answer, and then for it to go again on the game's clock. Empty when
+  // none came.
+  std::string NextTip();
+
   // Begins again with `options` on the same data. The game starts with the next line that needs it.
   void Reopen();
 

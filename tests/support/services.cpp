@@ -13,6 +13,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include "support/patience.h"
+
 namespace Services {
 
 RunningServices::RunningServices(std::vector<std::string> arguments) {
@@ -37,6 +39,8 @@ RunningServices::RunningServices(std::vector<std::string> arguments) {
   throw std::runtime_error(program + " did not start");
 }
 
+void Gate::Pass() const { opened.wait_for(Engine::kPatience); }
+
 void RunningServices::Stop() {
   if (process == 0) return;
   kill(process, SIGKILL);
@@ -49,7 +53,6 @@ CannedServer::CannedServer(std::string answer)
 CannedServer::CannedServer(Handler handler) : server(std::make_unique<httplib::Server>()) {
   const auto reply = [handler](const httplib::Request& request, httplib::Response& response) {
     const CannedReply canned = handler(request.path);
-    std::this_thread::sleep_for(std::chrono::milliseconds(canned.DelayMs));
     response.set_content(canned.Body, canned.Type);
   };
   server->Get(".*", reply).Post(".*", reply).set_keep_alive_max_count(1);
@@ -59,8 +62,8 @@ CannedServer::CannedServer(Handler handler) : server(std::make_unique<httplib::S
   });
   url = "http://127.0.0.1:" + std::to_string(server->bind_to_any_port("127.0.0.1"));
   thread = std::thread([this] { server->listen_after_bind(); });
-  constexpr auto kPatience = std::chrono::seconds(10);
-  const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+  const auto giveUp = std::chrono::steady_clock::now() +
+                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(Engine::kPatience);
   while (!server->is_running()) {
     if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error("the canned server did not start");
     std::this_thread::yield();

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -34,7 +35,25 @@ class RunningServices {
 struct CannedReply {
   std::string Body;
   std::string Type = "application/json";
-  int DelayMs = 0;
+};
+
+// Holds a stand-in's answers until the test lets them go, so that a test decides what comes first instead of hoping
+// that a delay is long enough. Declare it before the server that it holds.
+class Gate {
+ public:
+  Gate() : opened(opener.get_future().share()) {}
+  ~Gate() { Open(); }
+
+  void Open() {
+    if (!isOpen.exchange(true)) opener.set_value();
+  }
+  // On the server's thread. A test that never opens the gate still ends: the wait gives up after the patience.
+  void Pass() const;
+
+ private:
+  std::promise<void> opener;
+  std::shared_future<void> opened;
+  std::atomic<bool> isOpen = false;
 };
 
 // Gives the same answer to every request, or what a handler makes of each path. The handler runs on the server's

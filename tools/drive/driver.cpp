@@ -97,6 +97,7 @@ void Driver::Run(std::string_view line) {
       {"open", &Driver::Open, Takes::Either},         {"tree", &Driver::Tree, Takes::Nothing},
       {"shot", &Driver::Shot, Takes::Something},      {"monkey", &Driver::Monkey, Takes::Something},
       {"restart", &Driver::Restart, Takes::Either},   {"stats", &Driver::Stats, Takes::Nothing},
+      {"digest", &Driver::Digest, Takes::Nothing},
   };
 
   const auto [name, argument] = TakeWord(Trim(line));
@@ -256,6 +257,8 @@ void Driver::Restart(Argument secondsAway) {
   isStarted = false;
   Start();
 }
+
+void Driver::Digest(Argument) { print("digest=" + StateDigest()); }
 
 void Driver::Stats(Argument) {
   Draw();

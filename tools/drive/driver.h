@@ -55,6 +55,7 @@ class Driver {
   void Monkey(Argument count);
   void Restart(Argument);
   void Stats(Argument);
+  void Digest(Argument);
 
   void AwaitStartUp();
   // A game that leaves anything alive behind it logs an error that names what.

@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycast.h"
 #include "engine/ui/text.h"
@@ -87,6 +88,38 @@ std::string Describe(SceneObject& object) {
   if (const Text* text = object.GetComponent<Text>())
     line += fmt::format(" \"{}\"", ReplaceAll(text->Value(), "\n", "\\n"));
   return line;
+}
+
+namespace {
+
+// FNV-1a, 64 bits: quick, and the same on every machine.
+class Fnv {
+ public:
+  void Add(std::string_view bytes) {
+    constexpr uint64_t kPrime = 0x100000001b3;
+    for (const unsigned char byte : bytes) hash = (hash ^ byte) * kPrime;
+    // A separator, so that "ab" + "c" and "a" + "bc" differ.
+    hash = (hash ^ 0xff) * kPrime;
+  }
+  uint64_t Value() const { return hash; }
+
+ private:
+  uint64_t hash = 0xcbf29ce484222325;
+};
+
+}  // namespace
+
+std::string StateDigest() {
+  Fnv fnv;
+  Preferences::ForEach([&](std::string_view key, std::string_view value) {
+    fnv.Add(key);
+    fnv.Add(value);
+  });
+  for (SceneObject* object : ActiveUiObjects()) {
+    fnv.Add(PathOf(*object));
+    if (const Text* text = object->GetComponent<Text>()) fnv.Add(text->Value());
+  }
+  return fmt::format("{:016x}", fnv.Value());
 }
 
 std::optional<GuidePointer> FindGuidePointer() {

@@ -23,6 +23,11 @@ Engine::Vec2 FindTapPoint(std::string_view tail);
 // Its path, its rectangle in a screenshot, and its text.
 std::string Describe(Engine::SceneObject& object);
 
+// The game's state in 16 hexadecimal digits: every saved value, and each active UI object by its path and its text.
+// Two plays that part ways differ in it from then on. Places on the screen are left out: they are rounded from floats,
+// and the rounding may go the other way with another compiler.
+std::string StateDigest();
+
 struct GuidePointer {
   Engine::Vec2 Pixel;
   std::string TargetPath;

@@ -53,6 +53,10 @@ void SetString(std::string_view key, std::string_view value) {
 void SetInt(std::string_view key, int value) { SetString(key, fmt::to_string(value)); }
 void SetFloat(std::string_view key, float value) { SetString(key, fmt::to_string(value)); }
 
+void ForEach(const std::function<void(std::string_view key, std::string_view value)>& visit) {
+  for (const auto& [key, value] : PerRun<State>().values) visit(key, value);
+}
+
 Recovery TakeRecovery() {
   const State& state = PerRun<State>();
   return state.file ? std::exchange(state.file->Recovered, Recovery::None) : Recovery::None;

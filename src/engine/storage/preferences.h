@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ float GetFloat(std::string_view key, float def = 0);
 void SetString(std::string_view key, std::string_view value);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
+
+// Every saved key with its value, in the order of the keys.
+void ForEach(const std::function<void(std::string_view key, std::string_view value)>& visit);
 
 // What opening the save had to do about a damaged file. It is told once.
 enum class Recovery { None, FromSpare, Afresh };

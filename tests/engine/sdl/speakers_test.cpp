@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/engine_test.h"
+#include "support/patience.h"
 
 namespace Engine {
 namespace {
@@ -40,11 +41,24 @@ std::vector<int16_t> Record(const std::filesystem::path& file, auto play) {
   return samples;
 }
 
-void Play(AudioDevice& speakers, std::chrono::milliseconds length) {
-  for (const auto end = std::chrono::steady_clock::now() + length; std::chrono::steady_clock::now() < end;) {
+// Polls the speakers for `length` of real time, and on until the card has written that much sound more to `file`: on a
+// busy machine its thread may have had little time meanwhile.
+void Play(AudioDevice& speakers, const std::filesystem::path& file, std::chrono::milliseconds length) {
+  constexpr uintmax_t kBytesPerSecond = 44100 * 2 * sizeof(int16_t);
+  const auto bytes = [&] {
+    std::error_code unknown;
+    const uintmax_t size = std::filesystem::file_size(file, unknown);
+    return unknown ? 0 : size;
+  };
+  const uintmax_t enough = bytes() + kBytesPerSecond * length.count() / 1000;
+  const auto start = std::chrono::steady_clock::now();
+  const auto end = start + length;
+  const auto giveUp = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(kPatience);
+  for (auto now = start; now < end || (bytes() < enough && now < giveUp); now = std::chrono::steady_clock::now()) {
     speakers.Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  EXPECT_GE(bytes(), enough) << "the card wrote too little";
 }
 
 // The level just before the first silence after the music has begun. A loop cut off mid-wave ends at the level of
@@ -64,14 +78,16 @@ double LevelBeforeFirstSilence(const std::vector<int16_t>& samples) {
 class SpeakersTest : public testing::Test {
  protected:
   std::vector<int16_t> Record(auto play) {
-    // Tests run side by side, each in a process of its own.
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("emberline-speakers-" + std::to_string(getpid()) + "-" +
-                       testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
     std::vector<int16_t> samples = Engine::Record(file, play);
     std::filesystem::remove(file);
     return samples;
   }
+  void Play(AudioDevice& speakers, std::chrono::milliseconds length) const { Engine::Play(speakers, file, length); }
+
+  // Tests run side by side, each in a process of its own.
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("emberline-speakers-" + std::to_string(getpid()) + "-" +
+                                                testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
 
   const Asset<AudioClip> town = Clip("bg"), arena = Clip("pvp");
 };

@@ -15,6 +15,8 @@ class BrivoAdDialog : public UIBehaviour, public TakesArgs<std::function<void(bo
   // Does nothing while there is no advert. `onReward` may be empty; it hears the answer to each claim.
   static void Show(OnReward onReward);
   void Bind(Binder& bind) override;
+  // Whether a claim waits for its answer; a tap meanwhile asks nothing more.
+  bool IsClaiming() const { return isClaiming; }
 
  private:
   void OnUIShowArgs(OnReward handler) override;
