@@ -31,7 +31,7 @@ TEST_F(PlayerTest, SpendsOnlyWhatIsThere) {
   EXPECT_TRUE(Player().UseCoin(10000));
   Player().AddExp(1500, true);
   EXPECT_EQ(raised, 2);
-  EXPECT_THAT(TakeTips(), ElementsAre("Not enough diamonds", "Not enough experience", "You gained 1.5K!"));
+  EXPECT_THAT(TakeTips(), ElementsAre("Not enough diamonds.", "Not enough experience.", "You gained 1.5K!"));
 
   Restart();
   EXPECT_EQ(std::tuple(Player().Coin(), Player().Diamond(), Player().Exp()), std::tuple(0, 2080, 1500));

@@ -49,5 +49,16 @@ TEST_F(DailyContent, EveryTaskHasItsParentItsGoalAndAFittingReward) {
   EXPECT_EQ(tasks[1144]->Goal, 1001);
 }
 
+// A task's noun agrees with its goal, in every chain that counts something.
+TEST_F(DailyContent, ATaskReadsAsItsGoalIsCounted) {
+  const TaskModule& tasks = *Client::Ins()->Task;
+  for (const auto& [id, text] : {std::pair{2001, "Fight 1 quick battle"},
+                                 {2002, "Fight 5 quick battles"},
+                                 {3001, "Summon 10 heroes"},
+                                 {4001, "Own 4 heroes you have only one of"}}) {
+    EXPECT_EQ(tasks.GetDailyTaskInfo(id)->Description(), text);
+  }
+}
+
 }  // namespace
 }  // namespace GameClient

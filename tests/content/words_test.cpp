@@ -257,4 +257,84 @@ TEST(Words, TraditionalChineseReadsAsTaiwanWrites) {
               IsEmpty());
 }
 
+// A tip is a sentence, and ends as one. A key that is also a dialog's title reads as the title, and is not listed.
+TEST(Words, EveryEnglishTipEndsAsASentence) {
+  std::map<std::string, std::string, std::less<>> texts;
+  for (const char* file : {"BrivoText", "ScriptText", "UIPrefabText"}) {
+    std::ifstream in(Engine::TestContentDir() / "resources/en" / (file + std::string(".json")));
+    const std::optional<VorqPlugin::JObject> table =
+        VorqPlugin::JObject::Parse((std::ostringstream() << in.rdbuf()).str());
+    ASSERT_TRUE(table) << file;
+    for (const VorqPlugin::JToken& text : *table) texts[std::string(text.Name())] = text.AsString();
+  }
+  std::vector<std::string> unfinished;
+  for (const char* key : {"GAMECLIENT_BRIVOADS_REQUESTAPI",
+                          "GAMECLIENT_BVPASSLOGIN_BINDCARD",
+                          "GAMECLIENT_BVPASSLOGIN_REQUESTCALLBACK",
+                          "GAMECLIENT_BVPASSLOGIN_REQUESTCALLBACK_1",
+                          "GAMECLIENT_GAME_HEROINFO_ADDATTR",
+                          "GAMECLIENT_GAME_HEROINFO_ADDATTR_1",
+                          "GAMECLIENT_GAME_HEROINFO_ADDATTR_2",
+                          "GAMECLIENT_MAZE_RANDOMEVENTMAZEMAPINFO_GETREWARD",
+                          "GAMECLIENT_MAZE_RANDOMEVENTMAZEMAPINFO_GETREWARD_1",
+                          "GAMECLIENT_MAZE_SPAMAZEMAPINFO_NORMALSPA",
+                          "GAMECLIENT_MAZE_SPAMAZEMAPINFO_SUPERSPA",
+                          "GAMECLIENT_PLAYERMODULE_ADDDIAMOND",
+                          "GAMECLIENT_PLAYERMODULE_ADSGETOFFLINEREWARD",
+                          "GAMECLIENT_PLAYERMODULE_SHOWVIDEO",
+                          "GAMECLIENT_PLAYERMODULE_USECOIN",
+                          "GAMECLIENT_PLAYERMODULE_USEDIAMOND",
+                          "GAMECLIENT_PLAYERMODULE_USEEXP",
+                          "UI_BATTLETEAMBOARD_1",
+                          "UI_BATTLETEAMBOARD_2",
+                          "UI_BRIVOADDIALOG_GETREWARD",
+                          "UI_BVPASSUI_DOBINDCARD",
+                          "UI_BVPASSUI_DOBINDCARD_1",
+                          "UI_BVPASSUI_DOBINDCARD_2",
+                          "UI_BVPASSUI_DOBINDCARD_3",
+                          "UI_BVPASSUI_DOBINDCARD_4",
+                          "UI_BVPASSUI_DOCHECK",
+                          "UI_BVPASSUI_DOLOGIN",
+                          "UI_BVPASSUI_DOLOGIN_1",
+                          "UI_BVPASSUI_DOREGISTER",
+                          "UI_BVPASSUI_DOREGISTER_1",
+                          "UI_BVPASSUI_DOREGISTER_2",
+                          "UI_BVPASSUI_DOREGISTER_3",
+                          "UI_COMPOSEPAGE_GETEMPTYGRID",
+                          "UI_EQUIPSHOPDIALOG",
+                          "UI_FIGHTBOSSBOARD",
+                          "UI_GAMEBOARD",
+                          "UI_GAMEBOARD_BTNWORLDMAP",
+                          "UI_GRADEPAGE_ADDMATERIALHERO",
+                          "UI_GRADEPAGE_BTNUPGRADE",
+                          "UI_HERODETAILBOARD_BTNUPLV",
+                          "UI_HEROUPGRADEITEM_ONPOINTERCLICK",
+                          "UI_HEROUPGRADEITEM_ONPOINTERCLICK_1",
+                          "UI_ITEMINFODIALOG",
+                          "UI_MAZEBAGDIALOG",
+                          "UI_MAZEBOARD_BTNREBORN",
+                          "UI_MAZEMAPITEM_ONPOINTERCLICK",
+                          "UI_MAZEMAPITEM_ONPOINTERCLICK_1",
+                          "UI_MAZEREWARDDIALOG_BTNTREASURE",
+                          "UI_MAZEREWARDDIALOG_NOTREASURE",
+                          "UI_MAZETRAVELDIALOG_BTNGETDISCOUNT",
+                          "UI_PVEBOARD_NONELEFT",
+                          "UI_PVPSTARTDIALOG_2",
+                          "UI_REDEEMCODEDIALOG_BTNOK",
+                          "UI_REDEEMCODEDIALOG_GETREDEEMREWARD",
+                          "UI_REDEEMCODEDIALOG_REFUSED",
+                          "UI_REDEEMCODEDIALOG_UNREACHABLE",
+                          "UI_SELECTEQUIPDIALOG",
+                          "UI_SHOPINFOITEM",
+                          "UI_SHOPITEM_BTNCONSUMABLE",
+                          "UI_SHOPREFRESHDIALOG_1",
+                          "UI_TASKITEM_2",
+                          "UI_TASKITEM_3"}) {
+    ASSERT_TRUE(texts.contains(key)) << key;
+    const std::string& text = texts.find(key)->second;
+    if (!text.ends_with('.') && !text.ends_with('!') && !text.ends_with('?')) unfinished.push_back(key + (": " + text));
+  }
+  EXPECT_THAT(unfinished, IsEmpty());
+}
+
 }  // namespace

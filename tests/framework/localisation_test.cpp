@@ -6,6 +6,7 @@
 #include "framework/localisation/localized_util.h"
 #include "framework/resources/l_resources.h"
 #include "framework/resources/res_manager.h"
+#include "framework/util/format.h"
 #include "support/engine_test.h"
 
 namespace VorqPlugin {
@@ -33,6 +34,30 @@ TEST_F(LocalisationTest, TextsAreFilledInAndAMissingOneShowsItsKey) {
   EXPECT_EQ(LocalizedUtil::T("A"), "{0}\r\nx{1:0.0}");
   EXPECT_EQ(LocalizedUtil::T("EMPTY"), "EMPTY");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("发现重复的keyA"), HasSubstr("Lost"), HasSubstr("EMPTY")));
+}
+
+TEST_F(LocalisationTest, AWordTakesTheFormOfItsNumber) {
+  Resources::Provide("zh/Plural.json", R"({"GOT": "{0} {0:coin|coins} and {1} {1:gem|gems}"})");
+  LocalizedDict::Ins()->Load("Plural");
+  for (const auto& [coins, gems, text] : {std::tuple{1, 2.0f, "1 coin and 2 gems"},
+                                          {0, 1.0f, "0 coins and 1 gem"},
+                                          {-1, 1.5f, "-1 coins and 1.5 gems"}}) {
+    EXPECT_EQ(LocalizedUtil::T("GOT", coins, gems), text);
+  }
+  // A number that arrives as text counts as its value, and a big-number form as more than one.
+  EXPECT_EQ(LocalizedUtil::T("GOT", "1", "1.5K"), "1 coin and 1.5K gems");
+  // Texts whose number stands in place of a name.
+  EXPECT_EQ(ChooseForms("Fight # quick {#:battle|battles}", "#", 1), "Fight # quick battle");
+  EXPECT_EQ(ChooseForms("{#:a|b} {#:c|d} {#x}", "#", 3), "b d {#x}");
+}
+
+TEST_F(LocalisationTest, AFloatSumIsShownWithoutTheNoiseOfItsLastDigit) {
+  // A base and 38 steps of a level curve, as a hero's armour is made.
+  const float armour = 20.0f + 1.2f * 38;
+  ASSERT_EQ(ToText(armour), "65.60001") << "the sum must carry noise for this to show anything";
+  EXPECT_EQ(ToText(armour, "G6"), "65.6");
+  EXPECT_EQ(ToText(1234567, "G6"), "1234567");
+  EXPECT_EQ(ToText(2.5f, "G6"), "2.5");
 }
 
 TEST_F(LocalisationTest, TheLanguageFileComesBeforeTheDeviceUnlessItIsNonsense) {

@@ -5,6 +5,7 @@
 #include "client/player/player_module.h"
 #include "client/skills/skill_module.h"
 #include "drive/objects.h"
+#include "engine/core/strings.h"
 #include "engine/time/time.h"
 #include "engine/ui/input.h"
 #include "framework/util/simple_scroller.h"
@@ -89,6 +90,27 @@ TEST_F(HeroScreensTest, EveryHeroCanBeReadAboutInFull) {
   for (size_t i = 0; i < Heroes().BookHeroInfos.size(); ++i) {
     Play(
         "tap Buttons/Profession\ntap Buttons/Passive\ntap Buttons/Skill\ntap Hide\ntap Info\nback\nwait 0.5\ntap Next");
+  }
+}
+
+// Whichever kinds of bonus a talent has, each stat stands on a line of its own, with nothing around it.
+TEST_F(HeroScreensTest, EveryTalentTipHasOneStatALine) {
+  const HeroList book = Heroes().BookSortHeros();
+  Tap({"MenuButton (1)", "Tabs/Book", "Scroller_CellGroupPrefab/0", "Buttons/Passive"});
+  for (const HeroPtr& hero : book) {
+    SCOPED_TRACE(hero->Data->Name);
+    std::vector<std::string> stats;
+    for (const std::string& part : {hero->PassiveAttr.ToString(), hero->PassiveExtraAttr.ToString()}) {
+      for (const std::string_view line : Engine::Split(part, '\n')) {
+        if (!line.empty()) stats.emplace_back(line);
+      }
+    }
+    std::istringstream shown(TextAt("txtPassiveSkill"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(shown, line);) lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(std::vector(lines.begin() + 1, lines.end()), stats);
+    Tap({"Next", "Buttons/Passive"});
   }
 }
 

@@ -77,7 +77,7 @@ TEST_F(MainBoardTest, LootAndTheMazeOpenAlongTheRoad) {
 
   Game().SetNowHookMapID(1020);
   Tap("WorldMap");
-  EXPECT_THAT(TextAt("CommonTip"), HasSubstr("Clear 4-5"));
+  EXPECT_THAT(TextAt("CommonTip"), HasSubstr("Clear stage 4-5"));
 }
 
 TEST_F(MainBoardTest, ThePlayerIsToldOnceOfARestoredSave) {

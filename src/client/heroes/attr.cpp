@@ -19,7 +19,8 @@ template <class Number>
 void AppendLine(std::string& text, AttrType type, Number value) {
   if (value <= 0) return;
   if (!text.empty()) text += '\n';
-  text += AttrLine(type, ToText(value));
+  // A float field is a sum of single-precision steps: six significant digits drop the noise of the seventh.
+  text += AttrLine(type, ToText(value, "G6"));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::string SkillInfo::SkillInfoDes(int level) const {
   std::string text = SkillData->Description;
   // The description shows one step less than the battle uses.
   const auto fill = [&](std::string_view placeholder, const std::vector<float>& curve) {
-    text = ReplaceAll(text, placeholder, curve.empty() ? "" : ToText(ValueAt(curve, level - 1)));
+    text = ReplaceAll(text, placeholder, curve.empty() ? "" : ToText(ValueAt(curve, level - 1), "G6"));
   };
   fill("#1", SkillData->AttackParam);
   fill("#2", SkillData->Param1);

@@ -18,10 +18,16 @@ template <class T>
 constexpr int kSignificantDigits = std::is_same_v<T, float> ? 7 : 15;
 
 template <class T>
-std::string General(T value) {
+std::string General(T value, int digits = kSignificantDigits<T>) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  return value == 0 ? "0" : fmt::format("{:.{}G}", value, kSignificantDigits<T>);
+  return value == 0 ? "0" : fmt::format("{:.{}G}", value, digits);
+}
+
+// "G" with a count of significant digits; nothing for another format.
+std::optional<int> GeneralDigits(std::string_view format) {
+  if (format.empty() || ToLower(format)[0] != 'g') return std::nullopt;
+  return std::clamp(TryParse<int>(format.substr(1)).value_or(kSignificantDigits<double>), 1, kMaxDigits);
 }
 
 // A number as 0.Digits times ten to the power Point. Rounding these digits rather than the binary value makes 2.675
@@ -99,11 +105,32 @@ std::string Formatted(const Decimal& number, const NumberFormat& format) {
   return format.Percent ? text + '%' : text;
 }
 
+// English has two forms: one thing, and any other number of things (0, 2, 1.5).
+std::string_view ChosenForm(std::string_view forms, double number) {
+  const size_t bar = forms.find('|');
+  return number == 1 ? forms.substr(0, bar) : forms.substr(bar + 1);
+}
+
+double NumberOf(const FormatArg& value) {
+  return std::visit(
+      []<class T>(T held) -> double {
+        if constexpr (std::is_same_v<T, std::string_view>) {
+          return TryParse<double>(held).value_or(0);
+        } else {
+          return static_cast<double>(held);
+        }
+      },
+      value.Value);
+}
+
 // The text for "0" or "0:format"; nothing if that names no argument.
 std::optional<std::string> Placeholder(std::string_view inside, std::span<const FormatArg> args) {
   const size_t colon = inside.find(':');
   const int index = TryParse<int>(inside.substr(0, colon)).value_or(-1);
   if (index < 0 || index >= std::ssize(args)) return std::nullopt;
+  if (colon != kNone && inside.find('|', colon) != kNone) {
+    return std::string(ChosenForm(inside.substr(colon + 1), NumberOf(args[index])));
+  }
   return ToText(args[index], colon == kNone ? "" : inside.substr(colon + 1));
 }
 
@@ -119,6 +146,14 @@ std::string ToText(FormatArg value, std::string_view format) {
       [format]<class T>(T held) {
         if constexpr (std::is_same_v<T, std::string_view>) {
           return std::string(held);
+        } else if (const auto digits = GeneralDigits(format)) {
+          if constexpr (std::is_integral_v<T>) {
+            return std::to_string(held);
+          } else {
+            std::string text = General(held, *digits);
+            std::replace(text.begin(), text.end(), '.', Culture::Current().DecimalPoint);
+            return text;
+          }
         } else if (!format.empty() && std::isfinite(held)) {
           return Formatted(ToDecimal(held), ReadFormat(format));
         } else if constexpr (std::is_integral_v<T>) {
@@ -148,6 +183,20 @@ std::string FormatList(std::string_view text, std::span<const FormatArg> args) {
     result += rest[0];
   }
   return result;
+}
+
+std::string ChooseForms(std::string_view text, std::string_view name, double number) {
+  const std::string opening = fmt::format("{{{}:", name);
+  std::string result;
+  size_t at = 0;
+  for (size_t start; (start = text.find(opening, at)) != kNone;) {
+    const size_t close = text.find('}', start);
+    const std::string_view forms = text.substr(start + opening.size(), close - start - opening.size());
+    if (close == kNone || forms.find('|') == kNone) break;
+    result.append(text.substr(at, start - at)).append(ChosenForm(forms, number));
+    at = close + 1;
+  }
+  return result.append(text.substr(at));
 }
 
 template <class T>

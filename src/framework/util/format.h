@@ -38,7 +38,8 @@ struct FormatArg {
 
 // Without a format, a float has at most 7 significant digits and a double 15 ("0.1", "3", "1E+20"), and a bool is
 // "True" or "False". A number's format is a pattern ("0.00", "00", "#0", "0.##", "0.0%") or a letter with an optional
-// count of digits: "F1" fixed, "N0" grouped, "P0" per cent, "D2" padded. Halves round away from zero.
+// count of digits: "F1" fixed, "N0" grouped, "P0" per cent, "D2" padded, "G6" general with at most that many
+// significant digits (a whole number stays as it is). Halves round away from zero.
 std::string ToText(FormatArg value, std::string_view format = "");
 // As without a format, but with a decimal point whatever the culture.
 std::string ToInvariantText(float value);
@@ -46,12 +47,17 @@ std::string ToInvariantText(double value);
 
 std::string FormatList(std::string_view text, std::span<const FormatArg> args);
 
-// Fills the placeholders "{0}" and "{1:0.0}"; "{{" and "}}" are braces. Never throws: whatever is not a placeholder of
-// one of the arguments stays as it is.
+// Fills the placeholders "{0}" and "{1:0.0}"; "{{" and "}}" are braces. A placeholder whose format holds a bar is the
+// word that goes with its number: "{0:battle|battles}" is "battle" for 1 and "battles" for any other number. Never
+// throws: whatever is not a placeholder of one of the arguments stays as it is.
 template <class... Args>
 std::string Format(std::string_view text, const Args&... args) {
   return FormatList(text, std::initializer_list<FormatArg>{args...});
 }
+
+// The word of each "{NAME:one|other}" in the text that goes with the number, for a text whose number stands in place
+// of NAME ("#" in the task tables) rather than in a placeholder.
+std::string ChooseForms(std::string_view text, std::string_view name, double number);
 
 // For int, int64_t, float, double and bool. White space around the value is allowed, and group separators in a decimal.
 template <class T>

@@ -7,6 +7,7 @@
 #include "client/util/saturate.h"
 #include "engine/core/strings.h"
 #include "framework/json/json.h"
+#include "framework/util/format.h"
 #include "modes/cards/prize_module.h"
 
 namespace GameClient {
@@ -24,7 +25,9 @@ TaskData::TaskData(const TableReader& row)
 TaskInfo::TaskInfo(RowPtr<TaskData> data)
     : Data(std::move(data)), isRewared(fmt::format("Task_IsRewared{}", Data->ID)) {}
 
-std::string TaskInfo::Description() const { return ReplaceAll(Data->Desc, "#", std::to_string(Data->Goal)); }
+std::string TaskInfo::Description() const {
+  return ReplaceAll(ChooseForms(Data->Desc, "#", Data->Goal), "#", std::to_string(Data->Goal));
+}
 
 void TaskInfo::GetReward(const std::function<void(bool)>& onDone) {
   const bool claimed = IsClaimable();

@@ -24,7 +24,7 @@ std::string AffixLines(const EquipInfo& piece) {
 
 void AttrItem::SetState(float num) {
   Object().SetActive(num != 0);
-  SetText(ToText(num));
+  SetText(ToText(num, "G6"));
 }
 
 void EquipSheet::Bind(Binder& bind) {

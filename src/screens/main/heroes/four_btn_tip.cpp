@@ -30,6 +30,24 @@ void FourBtnTip::Refresh(FourBtnTipType type) {
   if (type == FourBtnTipType::Attr) FetterDialog::Show();
 }
 
+namespace {
+
+// Either list of stats may be empty: the tip keeps one stat on each line, with no empty line and nothing around it, so
+// that every line stands centred.
+std::string OneStatALine(std::string_view text) {
+  const std::string lines = ReplaceAll(text, "\r\n", "\n");
+  std::string result;
+  for (const std::string_view line : Split(lines, '\n')) {
+    const std::string_view stat = Trim(line);
+    if (stat.empty()) continue;
+    if (!result.empty()) result += '\n';
+    result += stat;
+  }
+  return result;
+}
+
+}  // namespace
+
 void FourBtnTip::RefreshTexts() {
   const HeroDetailBoard& board = *HeroDetailBoard::Ins();
   HeroInfo& hero = *board.HeroInfo;
@@ -49,7 +67,7 @@ void FourBtnTip::RefreshTexts() {
     txtPassiveName->SetText(Client::Ins()->Skill->PassiveSkillDatas[hero.Data->PassiveSkills.at(0)]->Name);
     const std::string bonus =
         LocalizedUtil::T("UI_FOURBTNTIP", hero.PassiveAttr.ToString(), hero.PassiveExtraAttr.ToString());
-    txtPassiveSkill->SetText(Trim(ReplaceAll(bonus, "\\n", "\n")));
+    txtPassiveSkill->SetText(OneStatALine(ReplaceAll(bonus, "\\n", "\n")));
   }
 }
 

@@ -106,7 +106,8 @@ void HeroDetailBoard::RefreshHero() {
   txtLevel->SetText(HeroInfo->Level);
   txtHP->SetText(Short(HeroInfo->NowAttr.HP));
   txtAttack->SetText(Short(HeroInfo->NowAttr.Attack));
-  txtDef->SetText(ToText(HeroInfo->NowAttr.P_Armor));
+  // Armour is a sum of single-precision gains: six digits show it as the tables mean it, 75.6 and not 75.60001.
+  txtDef->SetText(ToText(HeroInfo->NowAttr.P_Armor, "G6"));
   imgAttr->SetSprite(Format("HeroIcon/Attribute{0}", data.AttributeType));
   imgProfession->SetSprite(Format("HeroIcon/P{0}", data.ProfessionType));
   imgSkill->SetSprite(Format("Skill/{0}", HeroInfo->SkillInfos().at(0)->SkillData->ID));

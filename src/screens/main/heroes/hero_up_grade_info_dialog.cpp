@@ -11,8 +11,9 @@ void AttrChange::Bind(Binder& bind) {
 }
 
 void AttrChange::Set(const FormatArg& now, const FormatArg& next) {
-  txtNow->SetText(ToText(now));
-  txtNext->SetText(ToText(next));
+  // Armour is a float sum, shown without the noise of its last digit; whole numbers stay as they are.
+  txtNow->SetText(ToText(now, "G6"));
+  txtNext->SetText(ToText(next, "G6"));
 }
 
 void HeroUpGradeInfoDialog::Bind(Binder& bind) {
