@@ -4,6 +4,7 @@
 #include "client/heroes/game_module.h"
 #include "drive/samples.h"
 #include "engine/core/utf8.h"
+#include "engine/render/font.h"
 #include "platform/adverts/ads_module.h"
 #include "screens/main/account/account_rules.h"
 #include "screens/main/account/brivo_ad_dialog.h"
@@ -126,6 +127,23 @@ INSTANTIATE_TEST_SUITE_P(, PriceTest,
                          testing::Values(std::pair{"en", "\"$ 0.99\""}, std::pair{"zh", "\"￥ 6\""},
                                          std::pair{"zht", "\"US$ 0.99\""}),
                          [](const auto& info) { return std::string(info.param.first); });
+
+using EnglishStartTest = ScenarioTest;
+
+TEST_F(EnglishStartTest, ReadsNoFaceOfAScriptThatItsScreensDoNotShow) {
+  using Engine::Font;
+  // Faces that an earlier test in this process opened cannot tell; each test alone starts with none open.
+  std::vector<int> closed;
+  for (int face = Font::kTraditionalFace; face < Font::kFaceCount; ++face) {
+    if (!Font::Get().IsOpen(face)) closed.push_back(face);
+  }
+  if (closed.empty()) GTEST_SKIP() << "every face is open already";
+  options.Language = "en";
+  Reopen();
+  driver->StartPastTutorial();
+  Play("open UI/TaskDialog\nwait 0.3\nopen UI/HeroDetailBoard\nwait 0.3");
+  for (const int face : closed) EXPECT_FALSE(Font::Get().IsOpen(face)) << Font::Get().FileOf(face);
+}
 
 }  // namespace
 }  // namespace Drive
