@@ -493,7 +493,9 @@ TEST_F(TextLayoutTest, AMissingGlyphIsABoxAndAlwaysReported) {
 
   // Typed or downloaded text is the player's, not a fault of ours: a warning, once for each character.
   style.IsOutsideInput = true;
-  Measure("\u16A0\u16A0 \xff\xc3 \x01\xe4\xb8", 0);
+  // Any bytes are safe, also a noncharacter and the letter of a flag alone, which the line breaker cannot take as
+  // they are.
+  Measure("\u16A0\u16A0 \xff\xc3 \x01\xe4\xb8 \xef\xbf\xbf\xf0\x9f\x87\xab", 0);
   Measure("\u16A0", 0);
   EXPECT_EQ(std::ranges::count_if(
                 logLines, [](const std::string& line) { return line.find("U+16A0 of the typed") != line.npos; }),

@@ -132,17 +132,21 @@ using EnglishStartTest = ScenarioTest;
 
 TEST_F(EnglishStartTest, ReadsNoFaceOfAScriptThatItsScreensDoNotShow) {
   using Engine::Font;
-  // Faces that an earlier test in this process opened cannot tell; each test alone starts with none open.
-  std::vector<int> closed;
-  for (int face = Font::kTraditionalFace; face < Font::kFaceCount; ++face) {
-    if (!Font::Get().IsOpen(face)) closed.push_back(face);
-  }
-  if (closed.empty()) GTEST_SKIP() << "every face is open already";
-  options.Language = "en";
-  Reopen();
-  driver->StartPastTutorial();
-  Play("open UI/TaskDialog\nwait 0.3\nopen UI/HeroDetailBoard\nwait 0.3");
-  for (const int face : closed) EXPECT_FALSE(Font::Get().IsOpen(face)) << Font::Get().FileOf(face);
+  // In a process of its own, whose font no other test has used.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto startAndCheck = [&] {
+    options.Language = "en";
+    Reopen();
+    driver->StartPastTutorial();
+    Play("open UI/TaskDialog\nwait 0.3\nopen UI/HeroDetailBoard\nwait 0.3");
+    std::string opened;
+    for (int face = Font::kTraditionalFace; face < Font::kFaceCount; ++face) {
+      if (Font::Get().IsOpen(face)) opened += Font::Get().FileOf(face).filename().string() + " ";
+    }
+    std::fprintf(stderr, "opened: %s\n", opened.c_str());
+    std::_Exit(opened.empty() ? 0 : 1);
+  };
+  EXPECT_EXIT(startAndCheck(), testing::ExitedWithCode(0), "opened: \n");
 }
 
 }  // namespace
