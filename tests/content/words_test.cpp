@@ -1,8 +1,11 @@
 // The texts hold to docs/glossary.md: each thing has one word in each language, and traditional Chinese reads as
 // Taiwan writes. A word listed here is one that the glossary rules out, with the word to use instead.
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "engine/core/utf8.h"
+#include "engine/render/font.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -107,6 +110,22 @@ TEST(Words, TraditionalChineseReadsAsTaiwanWrites) {
                             {"售罄", "售完"},
                             {"連線帳號", "連線至帳號"}}),
               IsEmpty());
+}
+
+using Letterforms = Engine::EngineTest;
+
+// The traditional face is cut down to what the texts use: a character left out would fall back to the simplified
+// face, and be drawn in its mainland form.
+TEST_F(Letterforms, EveryChineseCharacterOfTheTraditionalTextsIsInTheTaiwanFace) {
+  using Engine::Font;
+  Font::Choose({Font::kTraditionalFace, true});
+  std::set<std::string> elsewhere;
+  for (const char32_t code : Engine::Utf8::Decode(AllTextsOf("zht"))) {
+    if (code >= 0x2E80 && Font::Get().GlyphOf(code).Face != Font::kTraditionalFace) {
+      elsewhere.insert(Engine::Utf8::Encode(std::u32string(1, code)));
+    }
+  }
+  EXPECT_THAT(elsewhere, IsEmpty());
 }
 
 }  // namespace

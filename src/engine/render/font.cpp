@@ -30,8 +30,8 @@ struct FaceFile {
   const char* Name;
   float Embolden;  // In ems.
   bool IsShaped;
-  // Where a script face is asked first; what no face before it has, and it has elsewhere, is looked for in it last.
-  // Empty for a face that is asked for everything.
+  // The characters that a script face is asked for in its turn; any other is asked of it only after every other
+  // face, so that it is not opened for a character that another face has. Empty for a face asked for everything.
   std::span<const Range> Script;
 };
 
