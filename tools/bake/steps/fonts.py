@@ -29,7 +29,7 @@ TAIWAN_FAMILY = "Noto Sans CJK TC"
 
 # Punctuation, symbols and full-width forms, which a Chinese text draws from its own face.
 CJK_BLOCKS = [(0x00B7, 0x00B7), (0x2010, 0x203B), (0x3000, 0x303F), (0xFE30, 0xFE4F), (0xFF00, 0xFFEF)]
-# The characters of everyday use in Taiwan: the first level of the Big5 code, in which they are laid out.
+# What a player may type in a name: the characters of everyday use in Taiwan, the first level of the Big5 code.
 COMMON_FIRST, COMMON_LAST = 0xA440, 0xC67E
 
 
