@@ -10,6 +10,7 @@ pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
   libpng
   libpcre2-8
   libqrencode
+  libunibreak
   libutf8proc
   nettle
   pugixml

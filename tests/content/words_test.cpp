@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/utf8.h"
+#include "engine/render/font.h"
 #include "framework/json/json.h"
 #include "support/engine_test.h"
 
@@ -335,6 +337,22 @@ TEST(Words, EveryEnglishTipEndsAsASentence) {
     if (!text.ends_with('.') && !text.ends_with('!') && !text.ends_with('?')) unfinished.push_back(key + (": " + text));
   }
   EXPECT_THAT(unfinished, IsEmpty());
+}
+
+using Letterforms = Engine::EngineTest;
+
+// The traditional face is cut down to what the texts use: a character left out would fall back to the simplified
+// face, and be drawn in its mainland form.
+TEST_F(Letterforms, EveryChineseCharacterOfTheTraditionalTextsIsInTheTaiwanFace) {
+  using Engine::Font;
+  Font::Choose({Font::kTraditionalFace, true});
+  std::set<std::string> elsewhere;
+  for (const char32_t code : Engine::Utf8::Decode(AllTextsOf("zht"))) {
+    if (code >= 0x2E80 && Font::Get().GlyphOf(code).Face != Font::kTraditionalFace) {
+      elsewhere.insert(Engine::Utf8::Encode(std::u32string(1, code)));
+    }
+  }
+  EXPECT_THAT(elsewhere, IsEmpty());
 }
 
 }  // namespace

@@ -263,11 +263,9 @@ TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
   const struct {
     std::string_view text, room, expected;
   } cases[] = {
-      {"brave little heroes", "brave little h", "brave little\nheroes"},
       {"brave   heroes", "heroes", "brave\nheroes"},
       {"first-clear", "first-cle", "first-\nclear"},
       {"Critical damage", "Critical dam", "Critical\ndamage"},
-      {"勇敢的小英雄", "勇敢的小", "勇敢的小\n英雄"},
       // Punctuation stays off the start of a line, and an opening bracket off its end.
       {"勇敢的小，英雄", "勇敢的小", "勇敢的\n小，英雄"},
       {"你好，世界。", "你好，世界", "你好，\n世界。"},
@@ -276,10 +274,22 @@ TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
       {"等级12345", "等级1234", "等级\n12345"},
       // No character is left alone on the last line: one comes down to keep it company.
       {"获得钻石", "获得钻", "获得\n钻石"},
-      {"勇敢的小英雄们", "勇敢的小英雄", "勇敢的小英\n雄们"},
-      {"获得100钻石", "获得100钻", "获得100\n钻石"},
       {"命中率。", "命中率", "命中\n率。"},
-      {"攻击力提升，暴击伤害提升", "攻击力提升，暴击伤害提", "攻击力提升，暴击伤害\n提升"},
+      // A paragraph's last line holds more than its last word, where the line above can spare some.
+      {"brave little heroes", "brave little h", "brave\nlittle heroes"},
+      {"Tap to claim your reward.", "Tap to claim your rewar", "Tap to claim\nyour reward."},
+      {"勇敢的小英雄", "勇敢的小", "勇敢的\n小英雄"},
+      {"勇敢的小英雄们", "勇敢的小英雄", "勇敢的小\n英雄们"},
+      {"攻击力提升，暴击伤害提升", "攻击力提升，暴击伤害提", "攻击力提升，暴击伤\n害提升"},
+      {"正在点燃篝火……", "正在点燃篝火…", "正在点\n燃篝火……"},
+      // A number stays whole with its sign, its unit, its currency and the "第" of an ordinal.
+      {"获得100钻石", "获得100钻", "获得\n100钻石"},
+      {"恢复当前生命的30%。", "恢复当前生命的3", "恢复当前生\n命的30%。"},
+      {"攻击力提升+30%", "攻击力提升+3", "攻击力\n提升+30%"},
+      {"持续时间延长30秒", "持续时间延长30", "持续时间\n延长30秒"},
+      {"现在通关第12章", "现在通关第1", "现在\n通关第12章"},
+      {"Buy for $ 0.99", "Buy for $ 0.", "Buy\nfor $ 0.99"},
+      {"Lose -15%", "Lose -1", "Lose\n-15%"},
   };
   for (const auto& [text, room, expected] : cases) {
     Measure(text, Measure(room).x);
@@ -414,13 +424,78 @@ TEST_F(TextLayoutTest, AnEmojiIsDrawnInItsOwnColoursAtTheTextsSize) {
   EXPECT_GT(emoji.min.x, letter.Center().x) << "The emoji stands after the letter.";
 }
 
+TEST_F(TextLayoutTest, AFaceIsOpenedOnlyWhenATextNeedsOneOfItsGlyphs) {
+  Font font;  // Of its own, so that no other test has opened a face already.
+  const struct {
+    std::u32string_view text;
+    Font::LanguageFaces chosen;
+    std::vector<int> open;  // After this text and those above it.
+  } steps[] = {
+      {U"Ember, level 5!", {}, {Font::kMainFace}},
+      {U"勇者", {}, {Font::kMainFace, Font::kSimplifiedFace}},
+      {U"勇者", {Font::kTraditionalFace, true}, {Font::kMainFace, Font::kSimplifiedFace, Font::kTraditionalFace}},
+      {U"🐉", {}, {Font::kMainFace, Font::kSimplifiedFace, Font::kTraditionalFace, Font::kEmojiFace}},
+      {U"שלום", {}, {Font::kMainFace, Font::kSimplifiedFace, Font::kTraditionalFace, 4, Font::kEmojiFace}},
+  };
+  for (const auto& [text, chosen, open] : steps) {
+    Font::Choose(chosen);
+    for (const char32_t code : text) EXPECT_FALSE(font.GlyphOf(code).IsMissing);
+    std::vector<int> opened;
+    for (int face = 0; face < Font::kFaceCount; ++face) {
+      if (font.IsOpen(face)) opened.push_back(face);
+    }
+    EXPECT_EQ(opened, open) << Utf8::Encode(text);
+  }
+}
+
+TEST_F(TextLayoutTest, ChineseDrawsItsPunctuationCentredFromItsOwnFace) {
+  Font& font = Font::Get();
+  const Font::LanguageFaces latin, simplified{Font::kSimplifiedFace, true}, traditional{Font::kTraditionalFace, true};
+  const struct {
+    Font::LanguageFaces chosen;
+    char32_t code;
+    int face;
+    bool isCentred;  // In the middle of an ideograph's cell, across and up.
+  } cases[] = {
+      {latin, U'…', Font::kMainFace, false},
+      {latin, U'角', Font::kSimplifiedFace, true},
+      {simplified, U'…', Font::kSimplifiedFace, true},
+      {simplified, U'”', Font::kSimplifiedFace, false},
+      {simplified, U'A', Font::kMainFace, false},
+      {traditional, U'角', Font::kTraditionalFace, true},
+      {traditional, U'…', Font::kTraditionalFace, true},
+      {traditional, U'“', Font::kTraditionalFace, false},
+      {traditional, U'·', Font::kTraditionalFace, true},
+      {traditional, U'，', Font::kTraditionalFace, true},
+      {traditional, U'。', Font::kTraditionalFace, true},
+      {traditional, U'！', Font::kTraditionalFace, true},
+      {traditional, U'7', Font::kMainFace, false},
+  };
+  constexpr float kEm = 100;
+  constexpr float kCellMiddle = 0.38f * kEm;  // Above the baseline: the middle of an ideograph.
+  constexpr float kSlack = 0.1f * kEm;
+  for (const auto& [chosen, code, face, isCentred] : cases) {
+    Font::Choose(chosen);
+    const Glyph& glyph = font.GlyphOf(code);
+    const std::string what = Utf8::Encode(std::u32string(1, code)) + " in face " + std::to_string(chosen.Chinese);
+    EXPECT_EQ(glyph.Face, face) << what;
+    const GlyphImage image = font.Rasterise(glyph, kEm, 0, 0);
+    const float across = image.Left + image.Width / 2.0f, up = image.Top - image.Height / 2.0f;
+    const bool isMiddle = std::abs(across - glyph.Advance * kEm / 2) < kSlack && std::abs(up - kCellMiddle) < kSlack;
+    EXPECT_EQ(isMiddle && glyph.Advance > 0.9f, isCentred) << what << " at " << across << ", " << up;
+  }
+  Font::Choose({});
+}
+
 TEST_F(TextLayoutTest, AMissingGlyphIsABoxAndAlwaysReported) {
   EXPECT_EQ(Measure("\u16A0"), Measure("□"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("U+16A0")));
 
   // Typed or downloaded text is the player's, not a fault of ours: a warning, once for each character.
   style.IsOutsideInput = true;
-  Measure("\u16A0\u16A0 \xff\xc3 \x01\xe4\xb8", 0);
+  // Any bytes are safe, also a noncharacter and the letter of a flag alone, which the line breaker cannot take as
+  // they are.
+  Measure("\u16A0\u16A0 \xff\xc3 \x01\xe4\xb8 \xef\xbf\xbf\xf0\x9f\x87\xab", 0);
   Measure("\u16A0", 0);
   EXPECT_EQ(std::ranges::count_if(
                 logLines, [](const std::string& line) { return line.find("U+16A0 of the typed") != line.npos; }),

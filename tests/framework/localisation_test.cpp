@@ -1,4 +1,5 @@
 #include "engine/assets/bundle.h"
+#include "engine/render/font.h"
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -110,6 +111,25 @@ TEST_F(LocalisationTest, TemplateComponentsFollowTheLanguage) {
   EXPECT_NE(root.Find("Other")->Require<Text>().TextSize(), root.Find("Plain")->Require<Text>().TextSize());
   EXPECT_TRUE(root.Find("ForChinese")->IsActive() && !root.Find("notForChinese")->IsActive());
   EXPECT_EQ(root.Find("Icon")->Size(), Sprite::Load("UI/Coin")->Size);
+}
+
+TEST_F(LocalisationTest, EachLanguageDrawsChineseInItsOwnFaceWithItsOwnPunctuation) {
+  using Engine::Font;
+  const struct {
+    LanguageEnum language;
+    int ideographs, ellipsis;
+  } cases[] = {
+      {LanguageEnum::en, Font::kSimplifiedFace, Font::kMainFace},
+      {LanguageEnum::zh, Font::kSimplifiedFace, Font::kSimplifiedFace},
+      {LanguageEnum::zht, Font::kTraditionalFace, Font::kTraditionalFace},
+      {LanguageEnum::de, Font::kSimplifiedFace, Font::kMainFace},
+  };
+  for (const auto& [language, ideographs, ellipsis] : cases) {
+    Localization::SetLanguage(language);
+    EXPECT_EQ(Font::Get().GlyphOf(U'骨').Face, ideographs) << LanguageName(language);
+    EXPECT_EQ(Font::Get().GlyphOf(U'…').Face, ellipsis) << LanguageName(language);
+    EXPECT_EQ(Font::Get().GlyphOf(U'A').Face, Font::kMainFace) << LanguageName(language);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/heroes/game_module.h"
 #include "drive/samples.h"
 #include "engine/core/utf8.h"
+#include "engine/render/font.h"
 #include "platform/adverts/ads_module.h"
 #include "screens/main/account/account_rules.h"
 #include "screens/main/account/brivo_ad_dialog.h"
@@ -119,6 +120,27 @@ INSTANTIATE_TEST_SUITE_P(, PriceTest,
                          testing::Values(std::pair{"en", "\"$ 0.99\""}, std::pair{"zh", "\"￥ 6\""},
                                          std::pair{"zht", "\"US$ 0.99\""}),
                          [](const auto& info) { return std::string(info.param.first); });
+
+using EnglishStartTest = ScenarioTest;
+
+TEST_F(EnglishStartTest, ReadsNoFaceOfAScriptThatItsScreensDoNotShow) {
+  using Engine::Font;
+  // In a process of its own, whose font no other test has used.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto startAndCheck = [&] {
+    options.Language = "en";
+    Reopen();
+    driver->StartPastTutorial();
+    Play("open UI/TaskDialog\nwait 0.3\nopen UI/HeroDetailBoard\nwait 0.3");
+    std::string opened;
+    for (int face = Font::kTraditionalFace; face < Font::kFaceCount; ++face) {
+      if (Font::Get().IsOpen(face)) opened += Font::Get().FileOf(face).filename().string() + " ";
+    }
+    std::fprintf(stderr, "opened: %s\n", opened.c_str());
+    std::_Exit(opened.empty() ? 0 : 1);
+  };
+  EXPECT_EXIT(startAndCheck(), testing::ExitedWithCode(0), "opened: \n");
+}
 
 }  // namespace
 }  // namespace Drive

@@ -13,35 +13,55 @@
 #include <deque>
 #include <span>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
 
+#include "engine/core/per_run.h"
 #include "engine/runtime.h"
 
 namespace Engine {
 namespace {
 
+struct Range {
+  char32_t First, Last;
+};
+
 struct FaceFile {
   const char* Name;
   float Embolden;  // In ems.
   bool IsShaped;
+  // The characters that a script face is asked for in its turn; any other is asked of it only after every other
+  // face, so that it is not opened for a character that another face has. Empty for a face asked for everything.
+  std::span<const Range> Script;
 };
 
-// The fallback is a regular weight, and is thickened to stand beside the bold main font. The faces after it are bold
-// already, and are asked only for what the first two lack.
-constexpr std::array<FaceFile, 7> kFaces{{
-    {"main.ttf", 0, false},
-    {"fallback.ttc", 0.022f, false},
-    {"arabic.ttf", 0, true},
-    {"hebrew.ttf", 0, true},
-    {"devanagari.ttf", 0, true},
-    {"thai.ttf", 0, true},
-    {"emoji.ttf", 0, true},
+constexpr std::array<Range, 5> kArabic{
+    {{0x0600, 0x06FF}, {0x0750, 0x077F}, {0x08A0, 0x08FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}}};
+constexpr std::array<Range, 2> kHebrew{{{0x0590, 0x05FF}, {0xFB1D, 0xFB4F}}};
+constexpr std::array<Range, 3> kDevanagari{{{0x0900, 0x097F}, {0x1CD0, 0x1CFF}, {0xA8E0, 0xA8FF}}};
+constexpr std::array<Range, 1> kThai{{{0x0E00, 0x0E7F}}};
+
+// The simplified face is a regular weight, and is thickened to stand beside the bold main font. The faces after it
+// are bold already, and are asked only for what the first ones lack.
+constexpr std::array<FaceFile, Font::kFaceCount> kFaces{{
+    {"main.ttf", 0, false, {}},
+    {"fallback.ttc", 0.022f, false, {}},
+    {"traditional.otf", 0, false, {}},
+    {"arabic.ttf", 0, true, kArabic},
+    {"hebrew.ttf", 0, true, kHebrew},
+    {"devanagari.ttf", 0, true, kDevanagari},
+    {"thai.ttf", 0, true, kThai},
+    {"emoji.ttf", 0, true, {}},
 }};
-constexpr int kMainFace = 0;
-constexpr int kFallbackFace = 1;
-constexpr int kFirstScriptFace = 2;
-constexpr int kEmojiFace = 6;
 constexpr size_t kMostFaces = 16;  // What the glyph atlas can tell apart.
 constexpr char32_t kBox = U'□';
+
+// Punctuation that the main face has too, but that Chinese sets full-width and centred as its own.
+constexpr std::u32string_view kChinesePunctuation = U"·—―‖‘’“”‥…‧※";
+
+bool IsIn(std::span<const Range> ranges, char32_t code) {
+  return std::ranges::any_of(ranges, [code](const Range& range) { return code >= range.First && code <= range.Last; });
+}
 
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
@@ -123,7 +143,7 @@ GlyphImage Scaled(FT_Face face, unsigned index, float size) {
 struct Font::Library {
   FT_Library FreeType = nullptr;
   FT_Stroker Stroker = nullptr;
-  std::vector<FT_Face> Faces = std::vector<FT_Face>(kFaces.size());
+  std::vector<FT_Face> Faces = std::vector<FT_Face>(kFaces.size());  // Null until first asked for a character.
   std::vector<std::filesystem::path> Files = std::vector<std::filesystem::path>(kFaces.size());
   std::deque<ResourceData> AddedFiles;  // FreeType goes on reading them.
 
@@ -137,9 +157,10 @@ Font::Font() : library(std::make_unique<Library>()) {
   if (FT_Init_FreeType(&library->FreeType) || FT_Stroker_New(library->FreeType, &library->Stroker)) {
     throw std::runtime_error("cannot start FreeType");
   }
+  // Only looked for here, so that a missing file is reported at the start rather than at the first text needing it.
   for (std::size_t i = 0; i < kFaces.size(); ++i) {
     const auto& file = library->Files[i] = Runtime::Get().Options().ContentDir / "fonts" / kFaces[i].Name;
-    if (FT_New_Face(library->FreeType, file.c_str(), 0, &library->Faces[i])) {
+    if (std::error_code error; !std::filesystem::is_regular_file(file, error)) {
       throw std::runtime_error(fmt::format("cannot read the font {}", file.string()));
     }
   }
@@ -176,24 +197,51 @@ int Font::AddFace(ResourceData data) {
   return static_cast<int>(kFaces.size() + place);
 }
 
-bool Font::Has(int face, char32_t code) { return FT_Get_Char_Index(library->Faces[face], code) != 0; }
+FT_FaceRec_* Font::Open(int face) {
+  FT_Face& opened = library->Faces[face];
+  if (!opened && FT_New_Face(library->FreeType, library->Files[face].c_str(), 0, &opened)) {
+    opened = nullptr;
+    throw std::runtime_error(fmt::format("cannot read the font {}", library->Files[face].string()));
+  }
+  return opened;
+}
+
+// For one run, as the language is; the glyphs that a run looked up stay with the font, by choice and character.
+void Font::Choose(LanguageFaces faces) { PerRun<LanguageFaces>() = faces; }
+
+Font::LanguageFaces Font::Chosen() { return PerRun<LanguageFaces>(); }
+
+bool Font::IsOpen(int face) const { return library->Faces[face] != nullptr; }
+
+bool Font::Has(int face, char32_t code) { return FT_Get_Char_Index(Open(face), code) != 0; }
 
 bool Font::IsShaped(int face) const { return face < std::ssize(kFaces) && kFaces[face].IsShaped; }
 
 const std::filesystem::path& Font::FileOf(int face) const { return library->Files[face]; }
 
 const Glyph& Font::GlyphOf(char32_t code, int preferredFace, bool asEmoji) {
+  const LanguageFaces chosen = Chosen();
   const std::uint64_t key =
-      static_cast<std::uint64_t>(asEmoji) << 63 | static_cast<std::uint64_t>(preferredFace) << 32 | code;
+      static_cast<std::uint64_t>(asEmoji) << 63 | static_cast<std::uint64_t>(chosen.IsChinese) << 62 |
+      static_cast<std::uint64_t>(chosen.Chinese) << 56 | static_cast<std::uint64_t>(preferredFace) << 32 | code;
   if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
-  std::array<int, kFaces.size() + 2> order{};
+  const int otherChinese = chosen.Chinese == kSimplifiedFace ? kTraditionalFace : kSimplifiedFace;
+  const bool isChinesePunctuation = chosen.IsChinese && kChinesePunctuation.find(code) != kChinesePunctuation.npos;
+  std::array<int, kFaces.size() + 8> order{};
   std::size_t count = 0;
   if (asEmoji) order[count++] = kEmojiFace;
-  for (const int face : {preferredFace, kMainFace, kFallbackFace}) order[count++] = face;
-  for (int face = kFirstScriptFace; face <= kEmojiFace; ++face) order[count++] = face;
+  if (preferredFace != kMainFace) order[count++] = preferredFace;
+  if (isChinesePunctuation) order[count++] = chosen.Chinese;
+  for (const int face : {kMainFace, chosen.Chinese, otherChinese}) order[count++] = face;
+  // A script face is opened only for its own script, unless nothing else has the character.
+  for (int face = kFirstScriptFace; face <= kEmojiFace; ++face) {
+    if (kFaces[face].Script.empty() || IsIn(kFaces[face].Script, code)) order[count++] = face;
+  }
+  for (int face = kFirstScriptFace; face < kEmojiFace; ++face) {
+    if (!kFaces[face].Script.empty() && !IsIn(kFaces[face].Script, code)) order[count++] = face;
+  }
   for (const int i : std::span(order).first(count)) {
-    const FT_Face face = library->Faces[i];
-    const unsigned index = FT_Get_Char_Index(face, code);
+    const unsigned index = FT_Get_Char_Index(Open(i), code);
     if (index == 0) continue;
     const Glyph& glyph = GlyphAt(i, index);
     if (glyph.Advance == 0 && glyph.Index == 0) continue;
@@ -207,7 +255,7 @@ const Glyph& Font::GlyphOf(char32_t code, int preferredFace, bool asEmoji) {
 const Glyph& Font::GlyphAt(int faceNumber, unsigned index) {
   const std::uint64_t key = static_cast<std::uint64_t>(faceNumber) << 32 | index;
   if (const auto known = shapedGlyphs.find(key); known != shapedGlyphs.end()) return known->second;
-  const FT_Face face = library->Faces[faceNumber];
+  const FT_Face face = Open(faceNumber);
   // Read from the metrics alone: the emoji face has no outlines to load, and only pictures of a fixed size, which
   // FreeType measures in pixels of that size.
   FT_Fixed advance = 0;
@@ -221,7 +269,7 @@ const Glyph& Font::GlyphAt(int faceNumber, unsigned index) {
 }
 
 GlyphImage Font::Rasterise(const Glyph& glyph, float size, float outline, float shift) {
-  const FT_Face face = library->Faces[glyph.Face];
+  const FT_Face face = Open(glyph.Face);
   if (glyph.IsColour) return outline > 0 ? GlyphImage{} : Scaled(face, glyph.Index, size);
   // Unhinted, so that a text is equally wide at every window size.
   if (FT_Set_Char_Size(face, 0, ToFixed(size), 0, 0) ||

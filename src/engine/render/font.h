@@ -1,5 +1,6 @@
-// The game's typeface: the main font, a fallback for what that lacks, faces for the other scripts a player may type
-// and for emoji, and a box for what all of them lack.
+// The game's typeface: the main font, a face for each written form of Chinese, faces for the other scripts a player
+// may type and for emoji, and a box for what all of them lack. A face is opened the first time a text asks for a
+// character that no face before it has.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "engine/assets/resources.h"
+
+struct FT_FaceRec_;
 
 namespace Engine {
 
@@ -38,8 +41,24 @@ struct GlyphImage {
 class Font {
  public:
   static constexpr char32_t kNoCharacter = 0x10FFFF;  // Which Unicode keeps out of every font.
+  // The faces of the content folder, in the order in which they are asked for a character.
+  static constexpr int kMainFace = 0;
+  static constexpr int kSimplifiedFace = 1;
+  static constexpr int kTraditionalFace = 2;
+  static constexpr int kFirstScriptFace = 3;  // Arabic, Hebrew, Devanagari, Thai.
+  static constexpr int kEmojiFace = 7;
+  static constexpr int kFaceCount = 8;
 
-  // Opens the fonts of the content folder, and throws when it cannot.
+  // Which of the two Chinese faces a language asks first, and whether it takes from it the punctuation that the
+  // main face has too (quotes, dashes, the ellipsis), which Chinese sets full-width and centred.
+  struct LanguageFaces {
+    int Chinese = kSimplifiedFace;
+    bool IsChinese = false;
+
+    bool operator==(const LanguageFaces&) const = default;
+  };
+
+  // Finds the fonts of the content folder, and throws when one is missing. None is opened yet.
   Font();
   ~Font();
 
@@ -48,6 +67,10 @@ class Font {
 
   // Opens a further font, once for each path, and returns its face. Throws when it cannot.
   int AddFace(ResourceData data);
+
+  // Set with the language, for every text drawn after; glyphs looked up before keep their faces.
+  static void Choose(LanguageFaces faces);
+  static LanguageFaces Chosen();
 
   // From that face if it has the character, else from the game's own. `asEmoji` prefers the colour picture of a
   // character that also has a plain one, as a following variation selector asks.
@@ -61,6 +84,8 @@ class Font {
 
   // The faces whose letters join, reorder or combine, and so go through the shaper, and their files.
   bool IsShaped(int face) const;
+  // Whether a face of the content folder has been opened and read.
+  bool IsOpen(int face) const;
   const std::filesystem::path& FileOf(int face) const;
 
   // All in pixels: `size` is the em, the shape is grown by `outline` on every side and moved right by `shift`.
@@ -68,6 +93,9 @@ class Font {
 
  private:
   struct Library;
+
+  // Opens a face of the content folder the first time it is asked for; throws when it cannot.
+  ::FT_FaceRec_* Open(int face);
 
   std::unique_ptr<Library> library;
   std::unordered_map<std::uint64_t, Glyph> glyphs;        // By preferred face and character.

@@ -16,6 +16,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/line_breaks.h"
 #include "engine/render/text_direction.h"
 #include "engine/render/text_shaper.h"
 
@@ -34,9 +35,6 @@ constexpr float kLargestShiftedGlyph = 28;  // Pixels. Larger letters look evenl
 constexpr char32_t kEmojiSelector = 0xFE0F;
 constexpr int kNoFace = -1;
 
-constexpr std::u32string_view kNeverFirst = U"，。、！？；：）》」』】〉〕〗］｝”’…％・～,.!?;:)]}%";
-constexpr std::u32string_view kNeverLast = U"（《「『【〈〔〖［｛“‘([{";
-
 bool IsIdeographic(char32_t code) {
   return (code >= 0x2E80 && code <= 0xD7AF) || (code >= 0xF900 && code <= 0xFAFF) ||
          (code >= 0xFF00 && code <= 0xFFEF) || (code >= 0x20000 && code <= 0x3FFFF);
@@ -47,34 +45,18 @@ bool IsInvisible(char32_t code) {
          code == 0xFEFF;
 }
 
-// Pictures, which like ideographs stand for a word each.
-bool IsPictograph(char32_t code) { return (code >= 0x2600 && code <= 0x27BF) || (code >= 0x1F000 && code <= 0x1FAFF); }
-
 // Characters that join their neighbours into one cluster and draw nothing themselves.
 bool IsJoiner(char32_t code) { return code == 0x200C || code == 0x200D || code == 0xFE0E || code == kEmojiSelector; }
 
-bool IsPunctuation(char32_t code) {
-  return kNeverFirst.find(code) != kNeverFirst.npos || kNeverLast.find(code) != kNeverLast.npos;
-}
-
 // What counts towards the characters of a line: neither a space nor punctuation that clings to its neighbour.
-bool IsCharacter(char32_t code) { return code != U' ' && code != U'\n' && !IsPunctuation(code); }
-
-bool MayBreak(char32_t before, char32_t after) {
-  if (before == U' ') return true;
-  // The common case, quickly: between two Latin characters only a hyphen before a letter breaks.
-  if (before < 0x80 && after < 0x80) return before == U'-' && after >= U'A' && after != U']' && after != U'}';
-  if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
-  const bool isHyphen = before == U'-' && after >= U'A';  // As opposed to a minus sign.
-  return isHyphen || before == U'…' || IsIdeographic(before) || IsIdeographic(after) || IsPictograph(before) ||
-         IsPictograph(after);
-}
+bool IsCharacter(char32_t code) { return code != U' ' && code != U'\n' && !IsClingingPunctuation(code); }
 
 // What a layout reuses from one text to the next.
 struct Scratch {
   std::u32string Codes;
   std::vector<std::uint8_t> Levels;
   std::vector<const Glyph*> Glyphs;
+  std::vector<std::uint8_t> Breaks;
   std::unordered_set<char32_t> ReportedOutside;  // Each missing character of outside text is reported once.
 };
 
@@ -164,6 +146,9 @@ void TextLayout::Shape(std::string_view text) {
     }
   }
 
+  std::vector<std::uint8_t>& breaks = PerRun<Scratch>().Breaks;
+  FindLineBreaks(codes, font.Chosen().IsChinese, breaks);
+
   letters.clear();
   letters.reserve(codes.size());
   for (std::size_t i = 0; i < codes.size();) {
@@ -174,7 +159,7 @@ void TextLayout::Shape(std::string_view text) {
     }
     if (glyph->IsMissing || !font.IsShaped(glyph->Face)) {
       if (glyph->IsMissing) ReportMissing(codes[i], text);
-      letters.push_back({glyph, codes[i], glyph->Advance, {}, levels[i], true});
+      letters.push_back({glyph, codes[i], glyph->Advance, {}, levels[i], true, breaks[i] != 0});
       ++i;
       continue;
     }
@@ -186,8 +171,9 @@ void TextLayout::Shape(std::string_view text) {
       const char32_t code = run[placed.Cluster];
       if (placed.Index == 0) ReportMissing(code, text);
       const Glyph& shape = placed.Index == 0 ? font.Missing() : font.GlyphAt(glyph->Face, placed.Index);
+      const bool startsCluster = placed.Cluster != lastCluster;
       letters.push_back({&shape, code, placed.Index == 0 ? shape.Advance : placed.Advance, placed.Offset, levels[i],
-                         placed.Cluster != lastCluster});
+                         startsCluster, startsCluster && breaks[i + placed.Cluster] != 0});
       lastCluster = placed.Cluster;
     }
     i = end;
@@ -234,7 +220,7 @@ void TextLayout::BreakLines(float roomWidth) {
       continue;
     }
     if (letter.Code != U' ' && line.End > line.First) {
-      if (letter.StartsCluster && MayBreak(letters[i - 1].Code, letter.Code)) {
+      if (letter.BreaksBefore) {
         upToBreak = line;
         afterBreak = i;
       }
@@ -266,6 +252,17 @@ void TextLayout::AvoidOrphans(float roomWidth) {
       count += letters[i].StartsCluster && IsCharacter(letters[i].Code);
     return count;
   };
+  // A paragraph's last line should hold more than its last word: two words apart, or three pieces of Chinese.
+  const auto isLastWordOnly = [&](std::size_t first, std::size_t end) {
+    constexpr int kFewestPieces = 3;
+    int pieces = 1;
+    for (std::size_t i = first + 1; i < end; ++i) {
+      if (!letters[i].BreaksBefore) continue;
+      if (letters[i - 1].Code == U' ') return false;
+      ++pieces;
+    }
+    return pieces < kFewestPieces;
+  };
   const auto widthOf = [&](std::size_t first, std::size_t end) {
     float width = 0;
     for (std::size_t i = first; i < end; ++i) width += letters[i].Advance;
@@ -274,29 +271,35 @@ void TextLayout::AvoidOrphans(float roomWidth) {
   for (std::size_t row = 0; row < lines.size(); ++row) {
     Line& line = lines[row];
     const bool isBroken = line.IsWrapped || (row > 0 && lines[row - 1].IsWrapped);
-    if (!isBroken || countCharacters(line.First, line.End) != 1) continue;
+    const bool isAlone = isBroken && countCharacters(line.First, line.End) == 1;
+    const bool endsParagraph = row > 0 && lines[row - 1].IsWrapped && !line.IsWrapped;
+    const bool isShort = endsParagraph && isLastWordOnly(line.First, line.End);
+    if (!isAlone && !isShort) continue;
     if (row == 0 || !lines[row - 1].IsWrapped) {
       isOrphaned = true;
       continue;
     }
-    // The latest break in the line above that leaves two characters on each line and fits.
+    // The latest break in the line above that leaves two characters on each line and fits; better still, one that
+    // leaves the last line more than its last word.
     Line& above = lines[row - 1];
-    bool isMended = false;
-    for (std::size_t at = line.First - 1; at > above.First + 1 && !isMended; --at) {
-      if (!letters[at].StartsCluster || letters[at].Code == U' ' || !MayBreak(letters[at - 1].Code, letters[at].Code)) {
-        continue;
+    const auto mend = [&](bool wantsWords) {
+      for (std::size_t at = line.First - 1; at > above.First + 1; --at) {
+        if (!letters[at].BreaksBefore || letters[at].Code == U' ') continue;
+        std::size_t aboveEnd = at;
+        while (aboveEnd > above.First && letters[aboveEnd - 1].Code == U' ') --aboveEnd;
+        const float width = widthOf(at, line.End);
+        if (countCharacters(above.First, aboveEnd) < 2 || width > roomWidth) continue;
+        if (wantsWords && endsParagraph && isLastWordOnly(at, line.End)) continue;
+        above.End = aboveEnd;
+        above.Width = widthOf(above.First, aboveEnd);
+        line.First = at;
+        line.Width = width;
+        return true;
       }
-      std::size_t aboveEnd = at;
-      while (aboveEnd > above.First && letters[aboveEnd - 1].Code == U' ') --aboveEnd;
-      const float width = widthOf(at, line.End);
-      if (countCharacters(above.First, aboveEnd) < 2 || width > roomWidth) continue;
-      above.End = aboveEnd;
-      above.Width = widthOf(above.First, aboveEnd);
-      line.First = at;
-      line.Width = width;
-      isMended = true;
-    }
-    isOrphaned |= !isMended;
+      return false;
+    };
+    // Only a character alone asks for a smaller size; a short last line is mended where it can be.
+    if (!mend(true) && isAlone) isOrphaned |= !mend(false);
   }
 }
 

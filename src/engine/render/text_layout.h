@@ -69,7 +69,8 @@ class TextLayout {
     float Advance;       // In ems.
     glm::vec2 Offset;    // In ems, from the pen.
     std::uint8_t Level;  // Of direction: odd levels run from right to left.
-    bool StartsCluster;  // A line may break only before the first glyph of a cluster.
+    bool StartsCluster;
+    bool BreaksBefore;  // Only ever before the first glyph of a cluster.
   };
   // Letters [First, End), without the spaces at which the line was broken. The width is in ems.
   struct Line {

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/render/font.h"
 #include "engine/runtime.h"
 #include "framework/localisation/localized_util.h"
 #include "framework/resources/u_resources.h"
@@ -13,17 +14,22 @@ namespace {
 
 using enum LanguageEnum;
 
+// Each language's culture, the name that the game centre knows it by, and the faces its texts are drawn in.
 struct LanguageRow {
   LanguageEnum Language;
   std::string_view Name;
   VorqPlugin::Culture Culture;
   std::string_view ServiceCode = "en_US";
+  Engine::Font::LanguageFaces Faces = {};
 };
+
+constexpr Engine::Font::LanguageFaces kSimplified{Engine::Font::kSimplifiedFace, true};
+constexpr Engine::Font::LanguageFaces kTraditional{Engine::Font::kTraditionalFace, true};
 
 constexpr LanguageRow kLanguages[] = {
     {unkonwn, "unkonwn", {}},
-    {zh, "zh", {"zh-CN"}, "zh_CN"},
-    {zht, "zht", {"zh-TW"}, "zh_TW"},
+    {zh, "zh", {"zh-CN"}, "zh_CN", kSimplified},
+    {zht, "zht", {"zh-TW"}, "zh_TW", kTraditional},
     {en, "en", {"en-US"}},
     {fr, "fr", {"fr-FR", ',', "\u00a0"}},
     {vi, "vi", {"vi-VN", ',', "."}, "vi"},
@@ -79,6 +85,7 @@ void Localization::SetLanguage(LanguageEnum language) {
   Log::Info("设置语言:{}", LanguageName(language));
   const LanguageEnum old = std::exchange(PerRun<State>().Language, language);
   Culture::Current() = RowOf(language).Culture;
+  Engine::Font::Choose(RowOf(language).Faces);
   if (OnLanguageChanged()) OnLanguageChanged()(old, language);
 }
 

@@ -9,7 +9,7 @@ STEPS = {
     "atlases": ["art", "rigs"],
     "config": ["config"],
     "copies": ["templates", "resources", "streaming"],
-    "fonts": [],
+    "fonts": ["texts", "tables", "templates"],
     "icon": ["icon.svg", "art/palette.svg"],
     "skeletons": ["art/Figures", "rigs"],
     "services": ["services", "art/palette.svg"],
