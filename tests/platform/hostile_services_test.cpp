@@ -113,9 +113,9 @@ TEST_F(HostileServicesTest, AServicesTextIsCutToATipsLengthWithoutControlsAlsoIn
   TakeTips();
 
   Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", done); });
-  Await<bool>([](auto done) { Pass().BindCard("张三", "11010519491231002X", done); });
+  Await<bool>([](auto done) { Pass().BindCard("张三", "11010519491231002X", {*Client::Ins(), done}); });
   const auto advert = std::make_shared<BrivoAdInfo>(JObject{{"id", 1}, {"type", 1}});
-  Await<bool>([&](auto done) { advert->GetReward(done); });
+  Await<bool>([&](auto done) { advert->GetReward({*Client::Ins(), done}); });
   const ApiReply redeemed = Await<ApiReply>([](auto done) {
     VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"code", "EMBER"}}, done);
   });
@@ -153,7 +153,7 @@ TEST_F(HostileServicesTest, NoSecretReachesTheLogWhateverItsLengthOrPath) {
     logLines.clear();
 
     Await<HostAnswer>([&](auto done) { Pass().Login("ember_1", password, done); });
-    Await<bool>([&](auto done) { Pass().BindCard(name, card, done); });
+    Await<bool>([&](auto done) { Pass().BindCard(name, card, {*Client::Ins(), done}); });
     Pass().Token = token;
     SetUrlOpener([](const std::string&) { return true; });
     Client::Ins()->Login->OpenUserCenter();
@@ -260,7 +260,7 @@ TEST_F(HostileServicesTest, ARewardThatSucceedsWithoutAValueSpendsTheAdvertQuiet
   const Services::CannedServer server([](const std::string&) { return Json({{"code", 1}, {"data", JObject()}}); });
   Connect(server.Url());
   const auto advert = std::make_shared<BrivoAdInfo>(JObject{{"id", 1}, {"type", 1}});
-  EXPECT_FALSE(Await<bool>([&](auto done) { advert->GetReward(done); }));
+  EXPECT_FALSE(Await<bool>([&](auto done) { advert->GetReward({*Client::Ins(), done}); }));
   EXPECT_TRUE(advert->IsRewarded);
   EXPECT_THAT(TakeTips(), IsEmpty());
 }
@@ -297,7 +297,7 @@ TEST_F(HostileServicesTest, ACatalogueOfMoreProductsThanTheShopSellsIsRefusedWho
     Connect(server.Url());
     RunSeconds(1);
     TakeErrors();
-    Await<bool>([](auto done) { Client::Ins()->IAP->UpdateProducts([done] { done(true); }); });
+    Await<bool>([](auto done) { Client::Ins()->IAP->UpdateProducts({*Client::Ins(), [done] { done(true); }}); });
     EXPECT_EQ(Client::Ins()->IAP->GetProductList().size(), given.shown);
     if (given.shown > 0) continue;
     EXPECT_THAT(TakeErrors(),

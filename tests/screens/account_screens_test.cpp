@@ -241,9 +241,11 @@ TEST_F(AccountScreensTest, AHouseAdvertIsAskedForOnceAndMarkedClaimedAtOnce) {
   options.Television = true;
   Connect(services.Url());
   std::vector<std::string> answers;
-  Client::Ins()->Ads->ShowBrivoAd([&](bool granted) {
-    answers.emplace_back(!granted ? "refused" : Client::Ins()->Ads->BrivoAdInfo()->IsRewarded ? "marked" : "unmarked");
-  });
+  Client::Ins()->Ads->ShowBrivoAd({*Client::Ins(), [&](bool granted) {
+                                     answers.emplace_back(!granted                                        ? "refused"
+                                                          : Client::Ins()->Ads->BrivoAdInfo()->IsRewarded ? "marked"
+                                                                                                          : "unmarked");
+                                   }});
   ASSERT_TRUE(Appears("QRCode"));
   Play("wait 0.4");
   const Vec2 claim = FindTapPoint("Claim");

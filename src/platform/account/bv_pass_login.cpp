@@ -114,7 +114,7 @@ HostAnswer BVPassLogin::RequestCallback(const std::string& error, const WebReque
   return JObject{{"type", "brivo"}, {"appid", AppID}, {"openid", OpenID}, {"token", Token}};
 }
 
-void BVPassLogin::BindCard(const std::string& cardName, const std::string& cardID, std::function<void(bool)> cb) {
+void BVPassLogin::BindCard(const std::string& cardName, const std::string& cardID, Bound<bool> cb) {
   Trace("BindCard: CardName={} CardID={}", Masked(cardName), Masked(cardID));
   PlatformScreens::Get().ShowWait();
   const WebFields form{{"cardname", cardName}, {"cardid", cardID}, {"token", Token}};
@@ -130,7 +130,7 @@ void BVPassLogin::BindCard(const std::string& cardName, const std::string& cardI
       if (!isBindCard)
         TipDisplay::Get().Show(MessageOf(reply).value_or(LocalizedUtil::T("GAMECLIENT_BVPASSLOGIN_BINDCARD")));
     }
-    if (cb) cb(isBindCard);
+    cb(isBindCard);
   });
 }
 

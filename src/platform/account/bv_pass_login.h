@@ -8,6 +8,7 @@
 
 #include "engine/net/web_request.h"
 #include "framework/save_store/saved.h"
+#include "framework/ui_stack/bound.h"
 #include "platform/native/native_delegate.h"
 
 namespace GameClient {
@@ -30,7 +31,7 @@ class BVPassLogin {
   // Answers nothing, at once, unless both a user name and a password are saved.
   void AutoLogin(HostCallback cb);
 
-  void BindCard(const std::string& cardName, const std::string& cardID, std::function<void(bool bound)> cb);
+  void BindCard(const std::string& cardName, const std::string& cardID, Bound<bool> cb);
 
   // The addresses of the service's pages.
   static std::string FindPassword();

@@ -148,11 +148,13 @@ HostCallback BVPassUI::AwaitLogin() {
 
 void BVPassUI::DoBindCard() {
   if (Refuses(CheckCard(inpCardName->Value(), inpCardID->Value()))) return;
-  Pass().BindCard(inpCardName->Value(), inpCardID->Value(), [closed = Bound<>(*this, &BVPassUI::DoClose)](bool bound) {
-    if (!bound) return;
-    ShowTip("UI_BVPASSUI_DOBINDCARD_4");
-    closed();
-  });
+  // The tip is told even once the screen has closed; the screen itself is closed only while it is open.
+  Pass().BindCard(inpCardName->Value(), inpCardID->Value(),
+                  {*Client::Ins(), [closed = Bound<>(*this, &BVPassUI::DoClose)](bool bound) {
+                     if (!bound) return;
+                     ShowTip("UI_BVPASSUI_DOBINDCARD_4");
+                     closed();
+                   }});
 }
 
 void BVPassUI::DoFindPassword() {
