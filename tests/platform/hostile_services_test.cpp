@@ -112,7 +112,7 @@ TEST_F(HostileServicesTest, AServicesTextIsCutToATipsLengthWithoutControlsAlsoIn
   Client::Ins()->Config.Log = true;
   TakeTips();
 
-  Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", done); });
+  Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", {*Client::Ins(), done}); });
   Await<bool>([](auto done) { Pass().BindCard("张三", "11010519491231002X", {*Client::Ins(), done}); });
   const auto advert = std::make_shared<BrivoAdInfo>(JObject{{"id", 1}, {"type", 1}});
   Await<bool>([&](auto done) { advert->GetReward({*Client::Ins(), done}); });
@@ -152,7 +152,7 @@ TEST_F(HostileServicesTest, NoSecretReachesTheLogWhateverItsLengthOrPath) {
     Client::Ins()->Config.Log = true;
     logLines.clear();
 
-    Await<HostAnswer>([&](auto done) { Pass().Login("ember_1", password, done); });
+    Await<HostAnswer>([&](auto done) { Pass().Login("ember_1", password, {*Client::Ins(), done}); });
     Await<bool>([&](auto done) { Pass().BindCard(name, card, {*Client::Ins(), done}); });
     Pass().Token = token;
     SetUrlOpener([](const std::string&) { return true; });
@@ -188,7 +188,7 @@ TEST_F(HostileServicesTest, AReplyPastItsKindsLimitFailsAsTooLargeWithoutBeingRe
       VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"code", "EMBER"}}, done);
     });
     EXPECT_THAT(reply.NetError, Optional(StartsWith("Too large: over 4194304 bytes")));
-    EXPECT_FALSE(Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", done); }));
+    EXPECT_FALSE(Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", {*Client::Ins(), done}); }));
     const auto picture = UResources::LoadAsset(dataDir.Path() / "pictures", url + "/a.png");
     EXPECT_THAT(picture->Error(), StartsWith("Too large: over 8388608 bytes"));
     TakeErrors();

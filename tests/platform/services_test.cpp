@@ -57,7 +57,10 @@ class ServicesTest : public ClientTest {
   }
 
   bool Register(const std::string& name) {
-    return Await<HostAnswer>([&](auto done) { Pass().Register(name, "se&cret=1", done); }).has_value();
+    return Await<HostAnswer>([&](auto done) {
+             Pass().Register(name, "se&cret=1", {*Client::Ins(), done});
+           })
+        .has_value();
   }
   bool BindCard() {
     return Await<bool>([](auto done) { Pass().BindCard("张三", "11010519491231002X", {*Client::Ins(), done}); });
@@ -93,7 +96,7 @@ TEST_F(ServicesTest, AnAccountLogsInAgainAndIsAskedForItsCardUntilBound) {
   ASSERT_TRUE(Register("ember_1"));
   const std::string openID = Pass().OpenID;
   EXPECT_FALSE(Register("ember_1"));
-  EXPECT_FALSE(Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "wrong", done); }));
+  EXPECT_FALSE(Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "wrong", {*Client::Ins(), done}); }));
   EXPECT_THAT(TakeTips(), ElementsAre(HasSubstr("taken"), HasSubstr("Wrong")));
 
   services.Stop();
@@ -107,7 +110,7 @@ TEST_F(ServicesTest, AnAccountLogsInAgainAndIsAskedForItsCardUntilBound) {
 }
 
 TEST_F(ServicesTest, AVisitorKeepsTheCredentialsThatTheServiceMadeUp) {
-  const HostAnswer visitor = Await<HostAnswer>([](auto done) { Pass().QuickLogin(done); });
+  const HostAnswer visitor = Await<HostAnswer>([](auto done) { Pass().QuickLogin({*Client::Ins(), done}); });
   Restart();
   EXPECT_EQ(Client::Ins()->Login->LoginData.value()["openid"], visitor.value()["openid"]);
 }

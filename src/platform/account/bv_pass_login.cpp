@@ -58,24 +58,24 @@ std::optional<std::string> MessageOf(const JObject& reply) {
 
 BVPassLogin& BVPassLogin::Get() { return PerRun<BVPassLogin>(); }
 
-void BVPassLogin::QuickLogin(HostCallback cb) {
+void BVPassLogin::QuickLogin(LoginAnswer cb) {
   Trace("QuickLogin: {}", DescribeClient());
   PlatformScreens::Get().ShowWait();
   RequestLogin("login_with_visitor", {}, std::move(cb));
 }
 
-void BVPassLogin::Login(const std::string& username, const std::string& password, HostCallback cb) {
+void BVPassLogin::Login(const std::string& username, const std::string& password, LoginAnswer cb) {
   Trace("Login: {} Username={}", DescribeClient(), OutsideText(username));  // saved from the service
   RequestLogin("login_with_username", {{"username", username}, {"pwd", password}}, std::move(cb));
 }
 
-void BVPassLogin::Register(const std::string& username, const std::string& password, HostCallback cb) {
+void BVPassLogin::Register(const std::string& username, const std::string& password, LoginAnswer cb) {
   Trace("Register: {} Username={}", DescribeClient(), OutsideText(username));
   PlatformScreens::Get().ShowWait();
   RequestLogin("register_with_username", {{"username", username}, {"pwd", password}}, std::move(cb));
 }
 
-void BVPassLogin::AutoLogin(HostCallback cb) {
+void BVPassLogin::AutoLogin(LoginAnswer cb) {
   if (Username.Get().empty() || Password.Get().empty()) return cb(std::nullopt);
   Login(Username, Password, std::move(cb));
 }
@@ -84,12 +84,12 @@ std::string BVPassLogin::DescribeClient() const {
   return fmt::format("AppID={} Device={} Version={}", AppID, NativeModule::GetDeviceID(), BVPASS_VERSION);
 }
 
-void BVPassLogin::RequestLogin(std::string_view operation, WebFields form, HostCallback cb) {
+void BVPassLogin::RequestLogin(std::string_view operation, WebFields form, LoginAnswer cb) {
   form.insert(form.end(),
               {{"appid", AppID}, {"device", NativeModule::GetDeviceID()}, {"version", std::string(BVPASS_VERSION)}});
   Post(operation, form, [this, cb](const std::string& error, const WebRequest& response) {
     const HostAnswer result = RequestCallback(error, response);
-    if (cb) cb(result);
+    cb(result);
   });
 }
 

@@ -133,17 +133,18 @@ void BVPassUI::DoRegister() {
   Pass().Register(username, password, AwaitLogin());
 }
 
-HostCallback BVPassUI::AwaitLogin() {
+// The wait indicator goes and the agreement counts whatever became of the page; only the page's own step waits for it.
+BVPassLogin::LoginAnswer BVPassUI::AwaitLogin() {
   WaitTip::Show();
   const Bound<const HostAnswer&> loggedIn(*this, [this](const HostAnswer& result) {
     loginData = result;
     Pass().isBindCard ? DoClose() : ShowUI(BVPassUIType::BindCard);
   });
-  return [loggedIn](const HostAnswer& result) {
-    WaitTip::Hide();
-    Pass().UserAgree = true;
-    if (result) loggedIn(result);
-  };
+  return {*Client::Ins(), [loggedIn](const HostAnswer& result) {
+            WaitTip::Hide();
+            Pass().UserAgree = true;
+            if (result) loggedIn(result);
+          }};
 }
 
 void BVPassUI::DoBindCard() {
