@@ -80,7 +80,7 @@ class ServiceScreens : public PlatformScreens {
   void ShowAccount(const std::string& brivoAppID, HostCallback onLogin, BVPassUIType page) override {
     BVPassUI::Show(brivoAppID, std::move(onLogin), page);
   }
-  void ShowHouseAdvert(std::function<void(bool)> onReward) override { BrivoAdDialog::Show(std::move(onReward)); }
+  void ShowHouseAdvert(Bound<bool> onReward) override { BrivoAdDialog::Show(std::move(onReward)); }
   void ShowQRCode(const std::string& url) override { QRCodeDialog::Show(url); }
 };
 

@@ -44,9 +44,10 @@ void Order(DesktopHost& host, const HostArgs& args) {
                    Guarded(host, [&host, id = args.at(1)](bool paid) { host.Answer(id, paid ? Status(true) : ""); }));
 }
 
-// With none ready, the video ends unwatched before it begins, as a network's does.
+// With none ready, or while another plays, the video ends unwatched before it begins, as a network's does: one
+// stacked beneath another would play on unseen after the player closed the one on top, and pay.
 void ShowVideo(DesktopHost& host, const HostArgs& args) {
-  if (!VideoNetwork::IsReady()) return host.Answer(args.at(2), Status(false));
+  if (!VideoNetwork::IsReady() || IsVideoSheetOpen()) return host.Answer(args.at(2), Status(false));
   VideoNetwork::CountShown();
   ShowVideoSheet(Guarded(host, [&host, id = args.at(2)](bool watched) { host.Answer(id, Status(watched)); }));
   host.Answer(args.at(1), Status(true));

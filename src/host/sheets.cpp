@@ -4,6 +4,7 @@
 
 #include "engine/assets/binder.h"
 #include "engine/assets/template.h"
+#include "engine/core/per_run.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
@@ -36,10 +37,12 @@ class Sheet : public Component {
  protected:
   void End(bool completed) {
     Object().Destroy();
+    Ended();
     if (onEnd) std::exchange(onEnd, nullptr)(completed);
   }
 
  private:
+  virtual void Ended() {}
   void Cancel() { End(false); }
 
   std::function<void(bool)> onEnd;
@@ -48,13 +51,21 @@ class Sheet : public Component {
 class VideoSheet : public Sheet {
   static constexpr float kSeconds = VideoNetwork::VideoSeconds;
 
+ public:
+  // The one that plays, if any. It counts as ended from the moment it ends, not only once it is gone.
+  static Handle<VideoSheet>& Playing() { return PerRun<Handle<VideoSheet>>(); }
+
+ private:
   void Bind(Binder& bind) override {
     Sheet::Bind(bind);
     bind.Field("imgProgress", imgProgress);
     bind.Field("txtLeft", txtLeft);
   }
 
-  void OnCreate() override { ShowProgress(); }
+  void OnCreate() override {
+    Playing() = Handle(this);
+    ShowProgress();
+  }
 
   void OnUpdate() override {
     played += Time::UnscaledDelta();
@@ -65,6 +76,10 @@ class VideoSheet : public Sheet {
   void ShowProgress() {
     imgProgress->FillAmount = played / kSeconds;
     txtLeft->SetText(LocalizedUtil::T("HOST_VIDEO_LEFT", std::ceil(kSeconds - played)));
+  }
+
+  void Ended() override {
+    if (Playing().Get() == this) Playing() = {};
   }
 
   Handle<Image> imgProgress;
@@ -112,6 +127,8 @@ const ComponentType<VideoSheet> kVideoSheet("VideoSheet");
 const ComponentType<PaymentSheet> kPaymentSheet("PaymentSheet");
 
 }  // namespace
+
+bool IsVideoSheetOpen() { return VideoSheet::Playing().Get() != nullptr; }
 
 void ShowVideoSheet(std::function<void(bool)> onEnd) { Sheet::Open<VideoSheet>("Host/VideoSheet", std::move(onEnd)); }
 

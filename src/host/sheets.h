@@ -8,6 +8,7 @@
 namespace Host {
 
 // Stands in for a rewarded video.
+bool IsVideoSheetOpen();
 void ShowVideoSheet(std::function<void(bool watched)> onEnd);
 
 // Stands in for a store's payment: it takes no money, and tells the game centre that the order is paid.

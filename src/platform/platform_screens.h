@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/port.h"
+#include "framework/ui_stack/bound.h"
 #include "platform/native/native_delegate.h"
 
 namespace GameClient {
@@ -19,7 +20,7 @@ class PlatformScreens : public Port<PlatformScreens> {
 
   // Either callback may be empty.
   virtual void ShowAccount(const std::string& /*brivoAppID*/, HostCallback /*onLogin*/, BVPassUIType /*page*/) {}
-  virtual void ShowHouseAdvert(std::function<void(bool rewarded)> /*onReward*/) {}
+  virtual void ShowHouseAdvert(Bound<bool> /*onReward*/) {}
 
   virtual void ShowQRCode(const std::string& /*url*/) {}
 };

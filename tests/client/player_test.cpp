@@ -102,11 +102,11 @@ TEST_F(PlayerTest, AVideoAnswersAFrameAfterItsEndOrAtOnceWhenThereIsNone) {
   auto& adverts = ClientAdverts::Install<ScriptedAdverts>();
   std::vector<bool> answers;
   const auto record = [&](bool watched) { answers.push_back(watched); };
-  Player().ShowVideo(record);
+  Player().ShowVideo({Player(), record});
   EXPECT_THAT(TakeTips(), SizeIs(1));
 
   adverts.ready = true;
-  Player().ShowVideo(record);
+  Player().ShowVideo({Player(), record});
   adverts.callbacks.OnFinish(true);
   EXPECT_THAT(answers, ElementsAre(false));
   RunFrames();

@@ -10,6 +10,7 @@
 #include "framework/game_centre/vorq_game_center.h"
 #include "framework/game_centre/vorq_game_pay_order.h"
 #include "framework/resources/res_manager.h"
+#include "framework/save_store/ciphers.h"
 #include "framework/update/update_manager.h"
 #include "support/scenario_test.h"
 #include "support/services.h"
@@ -286,12 +287,15 @@ class PatchTest : public Drive::ScenarioTest {
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     const fs::path settings = setup.Path() / "services.json";
     WriteFileAtomically(settings, JObject::OptParse(*ReadFile(settings)).Merge(changes).ToString());
-    WriteFileAtomically(setup.Path() / "public/patches" / kPatch, Bundle::Pack({{"CommonTip.xml", R"(
-      <CommonTip CanvasGroup="."><CanvasGroup/><Text id="Content"/><Text name="Patched" text="New"/></CommonTip>)"}}));
+    WriteFileAtomically(setup.Path() / "public/patches" / kPatch, PatchBytes());
     services.emplace(std::vector<std::string>{"--setup", setup.Path()});
     options.ServicesUrl = services->Url();
     Reopen();
     driver->StartPastTutorial();
+  }
+  static std::string PatchBytes() {
+    return Bundle::Pack({{"CommonTip.xml", R"(
+      <CommonTip CanvasGroup="."><CanvasGroup/><Text id="Content"/><Text name="Patched" text="New"/></CommonTip>)"}});
   }
   void ServePatch(const std::string& name, const JObject& entry) {
     Serve({{"patches", JObject{{"PatchVersion", 1}, {"Patches", JObject{{name, entry}}}}}});
@@ -328,6 +332,20 @@ TEST_F(PatchTest, APatchIsDownloadedSurvivesARestartIsMendedAndGoesWithItsVersio
 
   UpdateManager::Ins()->Init(101, true);
   EXPECT_FALSE(ShowsPatchedTip());
+}
+
+// A service may write its digests in capitals. The download and the check of what is already here both take them.
+TEST_F(PatchTest, ADigestMatchesInEitherLetterCase) {
+  const std::string digest = MD5Util::GetMD5(PatchBytes());
+  std::string capitals = digest;
+  std::ranges::transform(capitals, capitals.begin(), [](char c) { return c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c; });
+  ASSERT_NE(capitals, digest);
+  for (const std::string& served : {capitals, digest}) {
+    fs::remove_all(ResManager::DownloadDir());
+    ServePatch(kPatch, {{"Version", 1}, {"MD5", served}});
+    EXPECT_THAT(Update(), ElementsAre("downloaded", "pass")) << served;
+    EXPECT_THAT(Update(), ElementsAre("pass")) << served << ": the patch on disk is intact";
+  }
 }
 
 TEST_F(PatchTest, AWrongDigestOrAnEscapingNameWritesNothing) {

@@ -1,7 +1,10 @@
 #include "client/equipment/equip_info.h"
 #include "client/heroes/hero_info.h"
 #include "engine/time/wall_clock.h"
+#include "host/video_network.h"
+#include "modes/arena/pvp_module.h"
 #include "modes/cards/prize_module.h"
+#include "modes/pve/pve_module.h"
 #include "modes/shop/shop_module.h"
 #include "modes/tasks/task_module.h"
 #include "support/client_test.h"
@@ -77,6 +80,61 @@ TEST_F(DailyModesTest, MidnightResetsTheShopAndTheCardCountersOnceWhetherTheGame
     EXPECT_EQ(Shop().RefreshCost(), 100);
     EXPECT_EQ(Prize().NextBoxDiamonds(), 50);
     EXPECT_EQ(Equipment().EquipID(), piecesRolled + 3) << "one roll for each slot of equipment";
+  }
+}
+
+// Every count that the day resets: kept over a restart, and reset at the change of day whether the game runs through
+// it or is started after it, and then kept again.
+TEST_F(DailyModesTest, EveryDailyCountIsKeptOverARestartAndResetOnceAtMidnight) {
+  struct Counter {
+    const char* name;
+    std::function<void()> use;
+    std::function<int()> read;
+  };
+  // A restart makes new modules.
+  static const auto arena = [] { return Client::Ins()->PVP; };
+  static const auto trials = [] { return Client::Ins()->PVE; };
+  const Counter counters[] = {
+      {"diamond boxes", [] { Prize().UseDiamondBox(); }, [] { return Prize().UseCardDiamondTimes.Get(); }},
+      {"video draws", [] { Prize().UseVideoOnce(); }, [] { return Prize().UseVideoOnceTimes.Get(); }},
+      {"paid restocks", [] { Shop().TodayRefreshTimes += 1; }, [] { return Shop().TodayRefreshTimes.Get(); }},
+      {"arena fights", [] { arena()->TodayEnterPVPTimes += 1; }, [] { return arena()->TodayEnterPVPTimes.Get(); }},
+      {"free trials", [] { trials()->PVEFinish(true); }, [] { return trials()->FreeChallengeNum; }},
+      {"videos shown", [] { Host::VideoNetwork::CountShown(); }, [] { return Host::VideoNetwork::ShownToday(); }},
+  };
+  for (const bool isRunning : {true, false}) {
+    WallClock::Advance(kSecondsPerDay);  // A fresh day.
+    SkipSeconds(0);
+    std::vector<int> fresh, used;
+    for (const Counter& counter : counters) {
+      fresh.push_back(counter.read());
+      counter.use();
+      counter.use();
+      used.push_back(counter.read());
+      ASSERT_NE(used.back(), fresh.back()) << counter.name;
+    }
+    Restart();
+    SkipSeconds(0);
+    for (size_t i = 0; i < std::size(counters); ++i) EXPECT_EQ(counters[i].read(), used[i]) << counters[i].name;
+
+    WallClock::Advance(kSecondsPerDay);
+    if (!isRunning) Restart();
+    SkipSeconds(0);
+    for (size_t i = 0; i < std::size(counters); ++i) {
+      EXPECT_EQ(counters[i].read(), fresh[i]) << counters[i].name << (isRunning ? " while running" : " after a start");
+    }
+    Restart();
+    SkipSeconds(0);
+    for (size_t i = 0; i < std::size(counters); ++i) {
+      EXPECT_EQ(counters[i].read(), fresh[i]) << counters[i].name << ": the reset is kept";
+      counters[i].use();
+      used[i] = counters[i].read();
+    }
+    Restart();
+    SkipSeconds(0);
+    for (size_t i = 0; i < std::size(counters); ++i) {
+      EXPECT_EQ(counters[i].read(), used[i]) << counters[i].name << ": reset again on the same day";
+    }
   }
 }
 

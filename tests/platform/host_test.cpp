@@ -12,6 +12,7 @@
 #include "platform/notifications/notification_module.h"
 #include "platform/purchases/iap_module.h"
 #include "support/client_test.h"
+#include "support/held_videos.h"
 
 namespace GameClient {
 namespace {
@@ -100,15 +101,46 @@ TEST_F(HostTest, TheDeviceIdIsCleanedAndThenKept) {
 
 TEST_F(HostTest, AVideoRewardsOnlyWhenWatchedToItsEnd) {
   std::vector<bool> results;
-  Player().ShowVideo([&](bool watched) { results.push_back(watched); });
+  Player().ShowVideo({Player(), [&](bool watched) { results.push_back(watched); }});
   RunSeconds(Host::VideoNetwork::VideoSeconds - 0.2);
   Tap("Close");
   RunSeconds(1);
-  Player().ShowVideo([&](bool watched) { results.push_back(watched); });
+  Player().ShowVideo({Player(), [&](bool watched) { results.push_back(watched); }});
   RunSeconds(Host::VideoNetwork::VideoSeconds + 0.2);
   EXPECT_THAT(results, ElementsAre(false, true));
   EXPECT_FALSE(Scenes::Find("VideoSheet(Clone)"));
   EXPECT_EQ(Host::VideoNetwork::ShownToday(), 2) << "a video closed early counts too";
+}
+
+// A second video asked for while one plays would play unseen beneath it, and pay after the player closed the one on
+// top. Neither the game nor the host lets one start while another plays: the second ends unwatched at once.
+TEST_F(HostTest, OneVideoPlaysAtATime) {
+  std::vector<std::string> heard;
+  const auto note = [&heard](std::string name) {
+    return
+        [&heard, name](const HostAnswer& answer) { heard.push_back(fmt::format("{} {}", name, answer->ToString())); };
+  };
+  Native().ShowVideoAds("defaule", {}, note("first"));
+  Native().ShowVideoAds("defaule", {}, note("second"));
+  RunFrames(2);
+  EXPECT_THAT(heard, ElementsAre(R"(second {"Status":false})"));
+  Tap("Close");
+  RunSeconds(Host::VideoNetwork::VideoSeconds + 1);
+  EXPECT_THAT(heard, ElementsAre(R"(second {"Status":false})", R"(first {"Status":false})"));
+  EXPECT_FALSE(Scenes::Find("VideoSheet(Clone)"));
+
+  // A host that would stack them.
+  HeldVideos& videos = ClientAdverts::Install<HeldVideos>();
+  std::vector<std::string> results;
+  for (const char* name : {"first", "second"}) {
+    const auto record = [&results, name](bool watched) { results.push_back(fmt::format("{} {}", name, watched)); };
+    Player().ShowVideo({Player(), record});
+  }
+  EXPECT_EQ(videos.Playing.size(), 1u);
+  EXPECT_THAT(results, ElementsAre("second false"));
+  videos.Playing.front().OnFinish(true);
+  Player().ShowVideo({Player(), [&](bool) {}});
+  EXPECT_EQ(videos.Playing.size(), 2u) << "the next may come once the first has ended";
 }
 
 TEST_F(HostTest, ARectangleIsMeasuredFromTheTopLeft) {

@@ -7,6 +7,7 @@
 #include "client/defines.h"
 #include "client/player/player_module.h"
 #include "engine/core/utf8.h"
+#include "engine/net/url_opener.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "framework/game_centre/vorq_game_center.h"
@@ -14,6 +15,7 @@
 #include "framework/update/http_manager.h"
 #include "framework/update/update_manager.h"
 #include "framework/util/outside_text.h"
+#include "framework/util/qr_generator.h"
 #include "platform/account/bv_pass_login.h"
 #include "platform/account/login_module.h"
 #include "platform/adverts/ads_module.h"
@@ -115,10 +117,10 @@ TEST_F(HostileServicesTest, AServicesTextIsCutToATipsLengthWithoutControlsAlsoIn
   Client::Ins()->Config.Log = true;
   TakeTips();
 
-  Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", done); });
-  Await<bool>([](auto done) { Pass().BindCard("张三", "11010519491231002X", done); });
+  Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", {*Client::Ins(), done}); });
+  Await<bool>([](auto done) { Pass().BindCard("张三", "11010519491231002X", {*Client::Ins(), done}); });
   const auto advert = std::make_shared<BrivoAdInfo>(JObject{{"id", 1}, {"type", 1}});
-  Await<bool>([&](auto done) { advert->GetReward(done); });
+  Await<bool>([&](auto done) { advert->GetReward({*Client::Ins(), done}); });
   const ApiReply redeemed = Await<ApiReply>([](auto done) {
     VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"code", "EMBER"}}, done);
   });
@@ -128,6 +130,53 @@ TEST_F(HostileServicesTest, AServicesTextIsCutToATipsLengthWithoutControlsAlsoIn
   EXPECT_EQ(redeemed.ApiError, shown);
   EXPECT_THAT(logLines, Contains(HasSubstr("[BVPass] OnLogin: ")));
   for (const std::string& line : logLines) EXPECT_LT(line.size(), 1000u) << line.substr(0, 200);
+}
+
+// A login, a password or an identity card has no place in the log, short or long, whether the service agrees, refuses
+// or answers nonsense, and on the way to the user centre, its QR code and a page that does not open.
+TEST_F(HostileServicesTest, NoSecretReachesTheLogWhateverItsLengthOrPath) {
+  struct Row {
+    const char* label;
+    int code;         // 0 for success
+    size_t length;    // of each secret
+    bool isReadable;  // whether the service's reply is JSON
+  };
+  const Row rows[] = {{"agreed, short", 0, 6, true},    {"agreed, long", 0, 400, true},
+                      {"refused, short", 1, 6, true},   {"refused, long", 1, 400, true},
+                      {"nonsense, short", 0, 6, false}, {"nonsense, long", 0, 400, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    const auto secret = [&](char kind) { return kind + std::string(row.length - 1, static_cast<char>(kind | 0x20)); };
+    const std::string token = secret('T'), password = secret('P'), card = secret('C'), name = secret('N');
+    const JObject data{{"username", "ember_1"}, {"password", password}, {"token", token},
+                       {"open_id", "o"},        {"cardname", name},     {"cardid", card}};
+    const JObject reply{{"code", row.code}, {"msg", "m"}, {"data", data}};
+    const std::string body = row.isReadable ? reply.ToString() : "<" + reply.ToString();
+    const Services::CannedServer server([&](const std::string&) { return CannedReply{.Body = body}; });
+    Connect(server.Url());
+    Client::Ins()->Config.Log = true;
+    logLines.clear();
+
+    Await<HostAnswer>([&](auto done) { Pass().Login("ember_1", password, {*Client::Ins(), done}); });
+    Await<bool>([&](auto done) { Pass().BindCard(name, card, {*Client::Ins(), done}); });
+    Pass().Token = token;
+    SetUrlOpener([](const std::string&) { return true; });
+    Client::Ins()->Login->OpenUserCenter();
+    OpenUrl("https://" + std::string(row.length, 'a') + ".example.org/?token=" + token);
+    OpenUrl("intent://" + std::string(row.length, 'a') + "/?token=" + token);
+    Log::Contain("A QR code", [&] { QRGenerator::EncodeString(std::string(8000, 'x') + token); });
+    TakeTips();
+    TakeErrors();
+
+    EXPECT_THAT(logLines,
+                IsSupersetOf({HasSubstr("[BVPass] OnLogin: "), HasSubstr("[BVPass] OpenUserCenter: "),
+                              HasSubstr("Opening https://"), HasSubstr("Not opening"), HasSubstr("A QR code: ")}));
+    for (const std::string& given : {token, password, card, name}) {
+      for (const std::string& line : logLines) {
+        EXPECT_THAT(line, AllOf(Not(HasSubstr(given.substr(0, 6))), Not(HasSubstr(given.substr(given.size() - 6)))));
+      }
+    }
+  }
 }
 
 TEST_F(HostileServicesTest, AReplyPastItsKindsLimitFailsAsTooLargeWithoutBeingRead) {
@@ -144,7 +193,7 @@ TEST_F(HostileServicesTest, AReplyPastItsKindsLimitFailsAsTooLargeWithoutBeingRe
       VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"code", "EMBER"}}, done);
     });
     EXPECT_THAT(reply.NetError, Optional(StartsWith("Too large: over 4194304 bytes")));
-    EXPECT_FALSE(Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", done); }));
+    EXPECT_FALSE(Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", {*Client::Ins(), done}); }));
     const auto picture = UResources::LoadAsset(dataDir.Path() / "pictures", url + "/a.png");
     EXPECT_THAT(picture->Error(), StartsWith("Too large: over 8388608 bytes"));
     TakeErrors();
@@ -216,7 +265,7 @@ TEST_F(HostileServicesTest, ARewardThatSucceedsWithoutAValueSpendsTheAdvertQuiet
   const Services::CannedServer server([](const std::string&) { return Json({{"code", 1}, {"data", JObject()}}); });
   Connect(server.Url());
   const auto advert = std::make_shared<BrivoAdInfo>(JObject{{"id", 1}, {"type", 1}});
-  EXPECT_FALSE(Await<bool>([&](auto done) { advert->GetReward(done); }));
+  EXPECT_FALSE(Await<bool>([&](auto done) { advert->GetReward({*Client::Ins(), done}); }));
   EXPECT_TRUE(advert->IsRewarded);
   EXPECT_THAT(TakeTips(), IsEmpty());
 }
@@ -255,7 +304,7 @@ TEST_F(HostileServicesTest, ACatalogueOfMoreProductsThanTheShopSellsIsRefusedWho
     // The start asks for the catalogue too: its answer must be in before the question of the test.
     EXPECT_TRUE(RunUntilHeard([&] { return !Client::Ins()->IAP->GetProductList().empty() || IsLogged("refused"); }));
     TakeErrors();
-    Await<bool>([](auto done) { Client::Ins()->IAP->UpdateProducts([done] { done(true); }); });
+    Await<bool>([](auto done) { Client::Ins()->IAP->UpdateProducts({*Client::Ins(), [done] { done(true); }}); });
     EXPECT_EQ(Client::Ins()->IAP->GetProductList().size(), given.shown);
     if (given.shown > 0) continue;
     EXPECT_THAT(TakeErrors(),

@@ -25,7 +25,7 @@ struct RecordingScreens : PlatformScreens {
   void ShowWait() override { isWaiting = true; }
   void HideWait() override { isWaiting = false; }
   void ShowAccount(const std::string&, HostCallback, BVPassUIType page) override { accountPage = page; }
-  void ShowHouseAdvert(std::function<void(bool)>) override { ++advertsShown; }
+  void ShowHouseAdvert(Bound<bool>) override { ++advertsShown; }
 
   bool isWaiting = false;
   std::optional<BVPassUIType> accountPage;
@@ -59,10 +59,13 @@ class ServicesTest : public ClientTest {
   }
 
   bool Register(const std::string& name) {
-    return Await<HostAnswer>([&](auto done) { Pass().Register(name, "se&cret=1", done); }).has_value();
+    return Await<HostAnswer>([&](auto done) {
+             Pass().Register(name, "se&cret=1", {*Client::Ins(), done});
+           })
+        .has_value();
   }
   bool BindCard() {
-    return Await<bool>([](auto done) { Pass().BindCard("张三", "11010519491231002X", done); });
+    return Await<bool>([](auto done) { Pass().BindCard("张三", "11010519491231002X", {*Client::Ins(), done}); });
   }
 
   std::optional<JArray> Buy(
@@ -95,7 +98,7 @@ TEST_F(ServicesTest, AnAccountLogsInAgainAndIsAskedForItsCardUntilBound) {
   ASSERT_TRUE(Register("ember_1"));
   const std::string openID = Pass().OpenID;
   EXPECT_FALSE(Register("ember_1"));
-  EXPECT_FALSE(Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "wrong", done); }));
+  EXPECT_FALSE(Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "wrong", {*Client::Ins(), done}); }));
   EXPECT_THAT(TakeTips(), ElementsAre(HasSubstr("taken"), HasSubstr("Wrong")));
 
   services.Stop();
@@ -111,7 +114,7 @@ TEST_F(ServicesTest, AnAccountLogsInAgainAndIsAskedForItsCardUntilBound) {
 }
 
 TEST_F(ServicesTest, AVisitorKeepsTheCredentialsThatTheServiceMadeUp) {
-  const HostAnswer visitor = Await<HostAnswer>([](auto done) { Pass().QuickLogin(done); });
+  const HostAnswer visitor = Await<HostAnswer>([](auto done) { Pass().QuickLogin({*Client::Ins(), done}); });
   Restart();
   AwaitLogin();
   EXPECT_EQ(Client::Ins()->Login->LoginData.value()["openid"], visitor.value()["openid"]);
@@ -172,14 +175,16 @@ TEST_F(ServicesTest, AHouseAdvertHasAPictureACodeThatScansAndOneReward) {
   EXPECT_EQ(Screens().advertsShown, 1);
 
   const BrivoAdPtr advert = Ads().BrivoAdInfo();
-  ASSERT_TRUE(
-      Await<bool>([&](auto done) { advert->LoadADTextureAysnc([&, done] { done(advert->ADTexture != nullptr); }); }));
+  ASSERT_TRUE(Await<bool>([&](auto done) {
+    advert->LoadADTextureAysnc({*Client::Ins(), [&, done] { done(advert->ADTexture != nullptr); }});
+  }));
   const std::string code = serverDir.Path() / "code";
   advert->QRCodeTexture->Pixels().SavePng(code + ".png");
   ASSERT_EQ(std::system(fmt::format("zbarimg -q --raw --nodbus '{0}.png' > '{0}.txt'", code).c_str()), 0);
   EXPECT_EQ(ReadFile(code + ".txt"), advert->ADUrl + "\n");
 
-  for (const bool granted : {true, false}) EXPECT_EQ(Await<bool>([&](auto done) { advert->GetReward(done); }), granted);
+  for (const bool granted : {true, false})
+    EXPECT_EQ(Await<bool>([&](auto done) { advert->GetReward({*Client::Ins(), done}); }), granted);
 
   services.Stop();
   BrivoAdInfo cached(advert->ToJson());
@@ -198,7 +203,7 @@ TEST_F(ServicesTest, AServiceThatIsDownOrAnswersGarbageGivesATipAndLosesNothing)
     EXPECT_FALSE(Client::Ins()->Login->LoginData);
     EXPECT_FALSE(BindCard());
     TurnTelevisionOn();
-    EXPECT_FALSE(Await<bool>([](auto done) { Ads().ShowBrivoAd(done); }));
+    EXPECT_FALSE(Await<bool>([](auto done) { Ads().ShowBrivoAd({*Client::Ins(), done}); }));
     EXPECT_THAT(TakeTips(), AllOf(SizeIs(3), Each(Not(IsEmpty()))));
     EXPECT_FALSE(Screens().isWaiting);
     EXPECT_EQ(Pass().Password.Get(), "se&cret=1");

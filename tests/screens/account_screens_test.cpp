@@ -1,6 +1,7 @@
 // Accounts, codes, purchases and the house advert, by taps, against services on a socket.
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "client/client.h"
 #include "client/player/player_module.h"
@@ -77,6 +78,58 @@ TEST_F(AccountScreensTest, APlayerRegistersIsLoggedInAfterARestartAndBindsACardW
     EXPECT_THAT(logLines, Each(Not(HasSubstr(secret))));
   }
 }
+
+// The account page closed with the back key while the service thinks: its late answer touches no screen, and the login
+// or the card that it brings is kept. Each row asks, closes the page, and only then lets the service answer.
+struct HeldAccountAnswer {
+  std::string label;
+  std::string before;  // Lines answered at once.
+  std::string ask;     // Lines whose answer is held.
+  bool bindsCard;
+};
+
+void PrintTo(const HeldAccountAnswer& row, std::ostream* out) { *out << row.label; }
+
+class HeldAccountAnswerTest : public AccountScreensTest, public WithParamInterface<HeldAccountAnswer> {};
+
+TEST_P(HeldAccountAnswerTest, APageClosedBeforeItsAnswerKeepsWhatTheAnswerBringsAndTouchesNoScreen) {
+  const HeldAccountAnswer& row = GetParam();
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> holding = false;
+  std::atomic<int> answered = 0;
+  const JObject data{{"username", "ember_1"}, {"password", "p"}, {"token", "t"}, {"open_id", "o"}, {"id_card", false}};
+  const Services::CannedServer server([&](const std::string& path) {
+    if (holding && path.starts_with("/ucenter/")) {
+      released.wait_for(std::chrono::seconds(60));
+      ++answered;
+    }
+    return Services::CannedReply{.Body = JObject{{"code", 0}, {"msg", ""}, {"data", data}}.ToString()};
+  });
+  Connect(server.Url());
+  Play(row.before);
+  if (row.bindsCard) {
+    ASSERT_TRUE(Appears("BindCard"));
+  }
+  holding = true;
+  Play(row.ask + "\nwait 0.3\nback\nwait 0.3"s);
+  EXPECT_FALSE(IsShown("BVPass"));
+  release.set_value();
+  ASSERT_TRUE(driver->RunUntil([&] { return answered > 0; }, 60));
+  Play("wait 1");
+  EXPECT_FALSE(IsShown("BVPass") || IsShown("WaitTip"));
+  EXPECT_TRUE(IsShown("AvatarDialog")) << "the page's late answer closes nothing else";
+  EXPECT_EQ(BVPassLogin::Get().Username.Get(), "ember_1");
+  EXPECT_EQ(BVPassLogin::Get().isBindCard, row.bindsCard) << "the card is bound once its answer comes";
+  TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HeldAccountAnswerTest,
+                         Values(HeldAccountAnswer{"Visitor", kOpenLogin, "tap Visitor", false},
+                                HeldAccountAnswer{"Registration", kOpenLogin,
+                                                  kFillRegistration + "\ntap Agree\ntap OK"s, false},
+                                HeldAccountAnswer{"Card", kOpenLogin + "\ntap Visitor"s, kBind, true}),
+                         [](const auto& info) { return info.param.label; });
 
 TEST_F(AccountScreensTest, AnEmptyLoginFieldPutsThePageBackWithTheAgreementAsLastAccepted) {
   Connect(services.Url());
@@ -234,9 +287,11 @@ TEST_F(AccountScreensTest, AHouseAdvertIsAskedForOnceAndMarkedClaimedAtOnce) {
   options.Television = true;
   Connect(services.Url());
   std::vector<std::string> answers;
-  Client::Ins()->Ads->ShowBrivoAd([&](bool granted) {
-    answers.emplace_back(!granted ? "refused" : Client::Ins()->Ads->BrivoAdInfo()->IsRewarded ? "marked" : "unmarked");
-  });
+  Client::Ins()->Ads->ShowBrivoAd({*Client::Ins(), [&](bool granted) {
+                                     answers.emplace_back(!granted                                        ? "refused"
+                                                          : Client::Ins()->Ads->BrivoAdInfo()->IsRewarded ? "marked"
+                                                                                                          : "unmarked");
+                                   }});
   ASSERT_TRUE(Appears("QRCode"));
   Play("wait 0.4");
   const Vec2 claim = FindTapPoint("Claim");

@@ -3,9 +3,12 @@
 #include "battle/figures/components.h"
 #include "battle/game_info_base.h"
 #include "battle/game_manager.h"
+#include "client/bag/bag_module.h"
 #include "client/client.h"
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
+#include "drive/objects.h"
+#include "engine/ui/input.h"
 #include "modes/maze/battle_maze_map_info.h"
 #include "modes/maze/maze_info.h"
 #include "modes/maze/maze_module.h"
@@ -184,6 +187,88 @@ TEST_F(MazeScenario, AChestGivesItsBetterRewardsForAWatchedVideo) {
   EXPECT_TRUE(CellAt(pos).IsPass);
   EXPECT_GT(Client::Ins()->Player->Coin(), coins);
 }
+
+// A chest's video against a player quicker than it: the dialog closed first, both takes in one frame, or the plain take
+// while the video plays. The chest pays once, and its late answer touches no screen.
+enum class ChestRace { ClosedFirst, BothInOneFrame, PlainWhileTheVideoPlays };
+
+std::string NameOf(ChestRace race) {
+  constexpr std::array kNames{"ClosedFirst", "BothInOneFrame", "PlainWhileTheVideoPlays"};
+  return kNames.at(static_cast<size_t>(race));
+}
+
+class ChestRaceTest : public MazeScenario, public testing::WithParamInterface<ChestRace> {
+ protected:
+  static std::vector<int64_t> Holdings() {
+    const Client& client = *Client::Ins();
+    int64_t items = 0;
+    for (const auto& item : client.Bag->Bags) items += item->Amount;
+    return {client.Player->Coin(), client.Player->Diamond(), client.Player->Exp(), items};
+  }
+  static std::vector<int64_t> Since(const std::vector<int64_t>& before) {
+    std::vector<int64_t> change = Holdings();
+    for (size_t i = 0; i < change.size(); ++i) change[i] -= before[i];
+    return change;
+  }
+  // What one take of the chest at `pos` pays, alone; the chest is then shut again.
+  std::vector<int64_t> Alone(int pos, const std::string& button) {
+    const std::vector<int64_t> before = Holdings();
+    Tap(button);
+    EndVideos();
+    const std::vector<int64_t> paid = Since(before);
+    Play("back\nwait 0.4");
+    CellAt(pos).IsPass = false;
+    Enter(pos);
+    return paid;
+  }
+  void Press(std::string_view path) {
+    const Vec2 spot = FindTapPoint(path);
+    Input::PointerDown(spot);
+    Input::PointerUp(spot);
+  }
+};
+
+TEST_P(ChestRaceTest, AChestPaysOnceAndItsLateAnswerTouchesNoScreen) {
+  const int pos = EnterFirst(MazeType::Reward);
+  const std::vector<int64_t> bySuper = Alone(pos, "Super");
+  const std::vector<int64_t> byNormal = Alone(pos, "Normal");
+  ASSERT_NE(bySuper, byNormal);
+  ASSERT_TRUE(IsShown("MazeRewardDialog"));
+
+  const std::vector<int64_t> before = Holdings();
+  switch (GetParam()) {
+    case ChestRace::ClosedFirst:
+      Tap("Super");
+      Back();
+      ASSERT_FALSE(IsShown("MazeRewardDialog"));
+      Tap("Buttons/Rule");
+      ASSERT_TRUE(IsShown("MazeRuleDialog"));
+      EndVideos();
+      EXPECT_EQ(Since(before), bySuper) << "the video's reward is not lost with its dialog";
+      EXPECT_TRUE(IsShown("MazeRuleDialog")) << "the late answer closes only its own dialog";
+      break;
+    case ChestRace::BothInOneFrame:
+      Press("Normal");
+      Press("Super");
+      Play("wait 0.4");
+      EndVideos();
+      EXPECT_THAT(Since(before), testing::AnyOf(byNormal, bySuper));
+      break;
+    case ChestRace::PlainWhileTheVideoPlays:
+      Tap("Super");
+      Tap("Normal");
+      EndVideos();
+      EXPECT_THAT(Since(before), testing::AnyOf(byNormal, bySuper));
+      break;
+  }
+  EXPECT_TRUE(CellAt(pos).IsPass);
+  EXPECT_FALSE(IsShown("MazeRewardDialog"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChestRaceTest,
+                         testing::Values(ChestRace::ClosedFirst, ChestRace::BothInOneFrame,
+                                         ChestRace::PlainWhileTheVideoPlays),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST_F(MazeScenario, TheTimeLeftCountsDownOnceASecond) {
   const std::string before = TextAt("Time");

@@ -147,6 +147,60 @@ TEST_F(TutorialTest, ThePointerHoldsTheBackKeyAndFollowsAResizeAndADoubleTapIsOn
   EXPECT_EQ(Scenes::Find("Menu")->ChildCount(), 3) << "the main board, the dialog and one line-up board";
 }
 
+// Quit right after the step whose place a guide saves, and start again: the guide goes on from that place, so that
+// what the step gave for free is not pointed at, nor given, again.
+const std::string kBeforeHeroEquip =
+    "set ShopGuideIsEnd True\nset FightBossGuideIsEnd True\nset TaskGuideIsEnd True\nset FastHookGuideIsEnd True\n"
+    "set Coin 100000";
+
+struct Checkpoint {
+  std::string guide;
+  std::string setup;                // Lines before the start.
+  int steps;                        // Pointer steps taken before the quit.
+  int saved;                        // The place saved by then.
+  std::vector<std::string> resume;  // Where the pointer goes after the start; nothing for none.
+};
+
+void PrintTo(const Checkpoint& row, std::ostream* out) { *out << row.guide; }
+
+class GuideCheckpointTest : public TutorialTest, public testing::WithParamInterface<Checkpoint> {};
+
+TEST_P(GuideCheckpointTest, AGuideGoesOnFromItsSavedStepAfterARestart) {
+  const Checkpoint& row = GetParam();
+  Play(row.setup + "\nwait 4");
+  for (int step = 0; step < row.steps; ++step) ASSERT_NE(Play("guide\nwait 0.6"), "guide: none\n") << step;
+  ASSERT_EQ(VorqPlugin::ReadSaved<int>(row.guide + "Step", 0), row.saved);
+  const int heroes = std::ssize(Client::Ins()->Game->HeroInfos);
+
+  Play("restart\nwait 4");
+  std::vector<std::string> pointed;
+  for (size_t step = 0; step <= row.resume.size(); ++step) {
+    std::string line = Play("guide\nwait 0.6");
+    if (line == "guide: none\n") break;
+    pointed.push_back(line.substr(line.rfind('/') + 1, line.size() - line.rfind('/') - 2));
+  }
+  EXPECT_EQ(pointed, row.resume);
+  EXPECT_TRUE(VorqPlugin::ReadSaved<bool>(row.guide + "IsEnd", false));
+  EXPECT_FALSE(Guides().IsGuiding());
+  EXPECT_LE(std::ssize(Client::Ins()->Game->HeroInfos), heroes + 1) << "at most the normal box's one draw";
+}
+
+INSTANTIATE_TEST_SUITE_P(Guides, GuideCheckpointTest,
+                         testing::Values(
+                             // After the diamond box: the menu, then straight to the normal box.
+                             Checkpoint{"ShopGuide", "", 2, 1, {"MenuButton", "BlueIconButton"}},
+                             // After closing the hero board: the guide is over, and no other is due.
+                             Checkpoint{"HeroEquipGuide", kBeforeHeroEquip, 5, 1, {}},
+                             // Before it: the guide begins again.
+                             Checkpoint{"HeroEquipGuide",
+                                        kBeforeHeroEquip,
+                                        4,
+                                        0,
+                                        {"MenuButton (1)", "0", "UpLevel", "RedButton", "BtnClose", "MenuButton (2)"}}),
+                         [](const auto& info) {
+                           return fmt::format("{}After{}Steps", info.param.guide, info.param.steps);
+                         });
+
 // A guide whose control cannot come any more ends for good, says so once and leaves the taps to the player; the next
 // guide takes its turn. Each row follows the pointer, then takes the next control away, by the game's own rules where
 // they can do it.

@@ -157,17 +157,21 @@ void PlayerModule::SetFlagIndex(int index) { WriteSaved(kFlagKey, index); }
 int PlayerModule::Guide() const { return ReadSaved(kGuideKey, 0); }
 void PlayerModule::SetGuide(int index) { WriteSaved(kGuideKey, index); }
 
-void PlayerModule::ShowVideo(std::function<void(bool)> onDone) {
+void PlayerModule::ShowVideo(Bound<bool> onDone) {
   ClientAdverts& adverts = ClientAdverts::Get();
+  // A second video beneath the first would play on unseen after the player closed the first, and pay.
+  if (videoPlaying) return onDone(false);
   if (!adverts.IsVideoReady("")) {
     ShowTip("GAMECLIENT_PLAYERMODULE_SHOWVIDEO");
-    if (onDone) onDone(false);
+    onDone(false);
     return;
   }
+  videoPlaying = true;
   const auto onStart = [] {
     if (const auto audio = UI::AudioManager::Ins()) audio->VideoPlayStart();
   };
   const auto onFinish = [this, onDone = std::move(onDone)](bool watched) {
+    videoPlaying = false;
     if (const auto audio = UI::AudioManager::Ins()) audio->VideoPlayCancel();
     if (onDone) CallAfter(*this, 0, std::bind_front(onDone, watched));
   };

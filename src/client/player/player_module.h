@@ -10,6 +10,7 @@
 #include "client/base_module.h"
 #include "client/events/client_event.h"
 #include "client/player/currency_type.h"
+#include "framework/ui_stack/bound.h"
 
 namespace Engine {
 class SpriteAtlas;
@@ -60,8 +61,9 @@ class PlayerModule : public BaseModule {
   int Guide() const;
   void SetGuide(int index);
 
-  // `onDone` hears whether the video was watched to its end. It comes on a later frame, unless there is no video.
-  void ShowVideo(std::function<void(bool watched)> onDone);
+  // `onDone` hears whether the video was watched to its end. It comes on a later frame, unless there is no video or
+  // another is playing, and not at all once its owner has gone. One video plays at a time.
+  void ShowVideo(Bound<bool> onDone);
 
   // The local stamp of the last offline claim, or of the first start.
   int64_t OfflineTime() const;
@@ -108,6 +110,7 @@ class PlayerModule : public BaseModule {
   mutable std::vector<std::string> defaultNames;  // In every language; read when first needed.
   int64_t todayTime235959 = 0;
   int64_t lastRunEnded = 0;
+  bool videoPlaying = false;
   int exp = 0;
   int coin = 0;
   int diamond = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 
@@ -154,8 +155,10 @@ class Reader {
 
   static JToken Decimal(std::string_view number) {
     if (JFloat value; ReadWhole(number, value)) return value;
-    // Out of range; only strtod tells too small from too large.
-    const JDouble value = std::strtod(std::string(number).c_str(), nullptr);
+    // Out of range; only strtod tells too small from too large. It reads in the C locale, whatever the process's is,
+    // since elsewhere the point would end the number.
+    static const locale_t kPlain = newlocale(LC_ALL_MASK, "C", nullptr);
+    const JDouble value = strtod_l(std::string(number).c_str(), nullptr, kPlain);
     if (std::abs(value) < 1) return static_cast<JFloat>(value);
     return std::isfinite(value) ? JToken(value) : JToken(0);
   }

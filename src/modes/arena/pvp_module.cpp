@@ -100,11 +100,11 @@ void PVPModule::RefreshRank() {
   for (PVPRankInfo& entry : PvpRankInfos) entry.RankIndex = ++place;
 }
 
-void PVPModule::AddPVPTime(std::function<void(bool)> onDone) {
-  Client::Ins()->Player->ShowVideo([module = Handle(this), onDone = std::move(onDone)](bool watched) {
-    if (watched && module) module->TodayEnterPVPTimes -= 1;
-    if (onDone) onDone(watched);
-  });
+void PVPModule::AddPVPTime(Bound<bool> onDone) {
+  Client::Ins()->Player->ShowVideo({*this, [this, onDone = std::move(onDone)](bool watched) {
+                                      if (watched) TodayEnterPVPTimes -= 1;
+                                      onDone(watched);
+                                    }});
 }
 
 int PVPModule::GetKValue() const { return ValueFor(kKValuesByScore, MySocre); }

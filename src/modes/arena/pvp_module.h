@@ -9,6 +9,7 @@
 #include "client/base_module.h"
 #include "client/port.h"
 #include "framework/save_store/saved.h"
+#include "framework/ui_stack/bound.h"
 #include "modes/arena/pvp_data.h"
 
 namespace GameClient {
@@ -34,7 +35,7 @@ class PVPModule : public BaseModule {
   int LeftTimes() const { return TodayCanEnterPVPTimes - TodayEnterPVPTimes; }
   bool CanEnterPVP() const { return LeftTimes() > 0; }
   // One more fight for a video. `onDone` may be empty.
-  void AddPVPTime(std::function<void(bool watched)> onDone);
+  void AddPVPTime(Bound<bool> onDone);
 
   // Before a fight.
 

@@ -58,24 +58,24 @@ std::optional<std::string> MessageOf(const JObject& reply) {
 
 BVPassLogin& BVPassLogin::Get() { return PerRun<BVPassLogin>(); }
 
-void BVPassLogin::QuickLogin(HostCallback cb) {
+void BVPassLogin::QuickLogin(LoginAnswer cb) {
   Trace("QuickLogin: {}", DescribeClient());
   PlatformScreens::Get().ShowWait();
   RequestLogin("login_with_visitor", {}, std::move(cb));
 }
 
-void BVPassLogin::Login(const std::string& username, const std::string& password, HostCallback cb) {
+void BVPassLogin::Login(const std::string& username, const std::string& password, LoginAnswer cb) {
   Trace("Login: {} Username={}", DescribeClient(), OutsideText(username));  // saved from the service
   RequestLogin("login_with_username", {{"username", username}, {"pwd", password}}, std::move(cb));
 }
 
-void BVPassLogin::Register(const std::string& username, const std::string& password, HostCallback cb) {
+void BVPassLogin::Register(const std::string& username, const std::string& password, LoginAnswer cb) {
   Trace("Register: {} Username={}", DescribeClient(), OutsideText(username));
   PlatformScreens::Get().ShowWait();
   RequestLogin("register_with_username", {{"username", username}, {"pwd", password}}, std::move(cb));
 }
 
-void BVPassLogin::AutoLogin(HostCallback cb) {
+void BVPassLogin::AutoLogin(LoginAnswer cb) {
   if (Username.Get().empty() || Password.Get().empty()) return cb(std::nullopt);
   Login(Username, Password, std::move(cb));
 }
@@ -84,12 +84,12 @@ std::string BVPassLogin::DescribeClient() const {
   return fmt::format("AppID={} Device={} Version={}", AppID, NativeModule::GetDeviceID(), BVPASS_VERSION);
 }
 
-void BVPassLogin::RequestLogin(std::string_view operation, WebFields form, HostCallback cb) {
+void BVPassLogin::RequestLogin(std::string_view operation, WebFields form, LoginAnswer cb) {
   form.insert(form.end(),
               {{"appid", AppID}, {"device", NativeModule::GetDeviceID()}, {"version", std::string(BVPASS_VERSION)}});
   Post(operation, form, [this, cb](const std::string& error, const WebRequest& response) {
     const HostAnswer result = RequestCallback(error, response);
-    if (cb) cb(result);
+    cb(result);
   });
 }
 
@@ -114,7 +114,7 @@ HostAnswer BVPassLogin::RequestCallback(const std::string& error, const WebReque
   return JObject{{"type", "brivo"}, {"appid", AppID}, {"openid", OpenID}, {"token", Token}};
 }
 
-void BVPassLogin::BindCard(const std::string& cardName, const std::string& cardID, std::function<void(bool)> cb) {
+void BVPassLogin::BindCard(const std::string& cardName, const std::string& cardID, Bound<bool> cb) {
   Trace("BindCard: CardName={} CardID={}", Masked(cardName), Masked(cardID));
   PlatformScreens::Get().ShowWait();
   const WebFields form{{"cardname", cardName}, {"cardid", cardID}, {"token", Token}};
@@ -130,7 +130,7 @@ void BVPassLogin::BindCard(const std::string& cardName, const std::string& cardI
       if (!isBindCard)
         TipDisplay::Get().Show(MessageOf(reply).value_or(LocalizedUtil::T("GAMECLIENT_BVPASSLOGIN_BINDCARD")));
     }
-    if (cb) cb(isBindCard);
+    cb(isBindCard);
   });
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/net/web_request.h"
 #include "framework/save_store/saved.h"
+#include "framework/ui_stack/bound.h"
 #include "platform/native/native_delegate.h"
 
 namespace GameClient {
@@ -24,13 +25,14 @@ class BVPassLogin {
 
   // `cb` gets {"type", "appid", "openid", "token"}, or nothing. Success saves the credentials that the service sends.
   // QuickLogin and Register show the wait indicator and leave it to the caller to hide.
-  void QuickLogin(HostCallback cb);
-  void Login(const std::string& username, const std::string& password, HostCallback cb);
-  void Register(const std::string& username, const std::string& password, HostCallback cb);
+  using LoginAnswer = Bound<const HostAnswer&>;
+  void QuickLogin(LoginAnswer cb);
+  void Login(const std::string& username, const std::string& password, LoginAnswer cb);
+  void Register(const std::string& username, const std::string& password, LoginAnswer cb);
   // Answers nothing, at once, unless both a user name and a password are saved.
-  void AutoLogin(HostCallback cb);
+  void AutoLogin(LoginAnswer cb);
 
-  void BindCard(const std::string& cardName, const std::string& cardID, std::function<void(bool bound)> cb);
+  void BindCard(const std::string& cardName, const std::string& cardID, Bound<bool> cb);
 
   // The addresses of the service's pages.
   static std::string FindPassword();
@@ -49,7 +51,7 @@ class BVPassLogin {
 
  private:
   std::string DescribeClient() const;
-  void RequestLogin(std::string_view operation, WebFields form, HostCallback cb);
+  void RequestLogin(std::string_view operation, WebFields form, LoginAnswer cb);
   HostAnswer RequestCallback(const std::string& error, const WebRequest& response);
 };
 

@@ -27,12 +27,12 @@ void LoginModule::Init(const JsonLiteDB&, std::function<void()> done) {
     if (*waiting) std::exchange(*waiting, {})();
   };
   CallAfter(*this, kLoginPatienceSeconds, goOn);
-  pass.AutoLogin(Guarded(*this, [this, goOn](const HostAnswer& result) {
-    LoginData = result;
-    goOn();
-    if (!result || BVPassLogin::Get().isBindCard) return;
-    PlatformScreens::Get().ShowAccount(Client::Ins()->Config.BrivoAppID, {}, BVPassUIType::BindCard);
-  }));
+  pass.AutoLogin({*this, [this, goOn](const HostAnswer& result) {
+                    LoginData = result;
+                    goOn();
+                    if (!result || BVPassLogin::Get().isBindCard) return;
+                    PlatformScreens::Get().ShowAccount(Client::Ins()->Config.BrivoAppID, {}, BVPassUIType::BindCard);
+                  }});
 }
 
 void LoginModule::Login(bool isAuto, HostCallback cb) {

@@ -74,7 +74,7 @@ std::string AdsModule::GetCornerInfo(const SceneObject& rect, const Camera* main
   return Format("{0}|{1}|{2}|{3}", min.x, 1 - max.y, max.x - min.x, max.y - min.y);
 }
 
-void AdsModule::ShowBrivoAd(std::function<void(bool)> onReward) {
+void AdsModule::ShowBrivoAd(Bound<bool> onReward) {
   if (!BrivoAds) return;
   if (BrivoAds->AdInfo && !BrivoAds->AdInfo->IsRewarded) return PlatformScreens::Get().ShowHouseAdvert(onReward);
   PlatformScreens::Get().ShowWait();
@@ -82,7 +82,7 @@ void AdsModule::ShowBrivoAd(std::function<void(bool)> onReward) {
     PlatformScreens::Get().HideWait();
     if (ok) return PlatformScreens::Get().ShowHouseAdvert(onReward);
     TipDisplay::Get().Show(error);
-    if (onReward) onReward(false);
+    onReward(false);
   });
 }
 

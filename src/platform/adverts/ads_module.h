@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/base_module.h"
+#include "framework/ui_stack/bound.h"
 #include "platform/adverts/brivo_ads.h"
 #include "platform/native/native_delegate.h"
 
@@ -40,7 +41,7 @@ class AdsModule : public BaseModule {
   // Outside television mode there is no house advert, and `onReward` is never called.
   BrivoAdPtr BrivoAdInfo() const { return BrivoAds ? BrivoAds->AdInfo : nullptr; }
   bool IsBrivoAdReady() const { return BrivoAds && BrivoAds->IsShow(); }
-  void ShowBrivoAd(std::function<void(bool rewarded)> onReward);
+  void ShowBrivoAd(Bound<bool> onReward);
   // For the dialog to call when it closes.
   void CloseBrivoAd();
 

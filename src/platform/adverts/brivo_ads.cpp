@@ -73,7 +73,7 @@ JObject BrivoAdInfo::ToJson() const {
   return {{"id", ID}, {"type", ADType}, {"url", ADUrl}, {"img", ImageUrl}, {"rewarded", IsRewarded}};
 }
 
-void BrivoAdInfo::GetReward(std::function<void(bool)> onDone) {
+void BrivoAdInfo::GetReward(Bound<bool> onDone) {
   auto onAnswer = [self = shared_from_this(), onDone](bool ok, const JToken& data, const std::string& error) {
     // Any success spends the reward, whatever it says of it.
     if (ok) {
@@ -81,18 +81,18 @@ void BrivoAdInfo::GetReward(std::function<void(bool)> onDone) {
     } else {
       TipDisplay::Get().Show(error);
     }
-    if (onDone) onDone(ok && data.OptObject()["reward"].OptBool());
+    onDone(ok && data.OptObject()["reward"].OptBool());
   };
   BrivoAds::RequestAPI({{"adv_id", std::to_string(ID)}}, "/api/Adv/get_adv_reward", std::move(onAnswer));
 }
 
-void BrivoAdInfo::LoadADTextureAysnc(std::function<void()> onDone) {
+void BrivoAdInfo::LoadADTextureAysnc(Bound<> onDone) {
   if (NeedsPicture()) {
     UResources::LoadAssetAsync(texturePath, ImageUrl, [self = shared_from_this(), onDone](const auto& download) {
       self->SetPic(*download);
-      if (onDone) onDone();
+      onDone();
     });
-  } else if (onDone) {
+  } else {
     onDone();
   }
 }

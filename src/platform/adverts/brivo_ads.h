@@ -11,6 +11,7 @@
 #include "engine/core/handle.h"
 #include "engine/net/web_request.h"
 #include "framework/json/json.h"
+#include "framework/ui_stack/bound.h"
 
 namespace Engine {
 class Texture;
@@ -28,10 +29,10 @@ class BrivoAdInfo : public std::enable_shared_from_this<BrivoAdInfo> {
   JObject ToJson() const;
 
   // A failure is shown as a tip and answers false.
-  void GetReward(std::function<void(bool granted)> onDone);
+  void GetReward(Bound<bool> onDone);
 
   // Both leave the advert without picture and QR code when the download fails or is no picture.
-  void LoadADTextureAysnc(std::function<void()> onDone);
+  void LoadADTextureAysnc(Bound<> onDone);
   void LoadADTexture();
 
   int ID;

@@ -24,7 +24,7 @@ void MergePrices(const HostAnswer& prices) {
 void CollectGoods(const GoodsCallback& callback) {
   Client::Ins()->IAP->QueryResults([callback](const std::optional<JArray>& goods) {
     if (!goods) return callback(std::nullopt);
-    Client::Ins()->IAP->UpdateProducts([callback, goods] { callback(goods); });
+    Client::Ins()->IAP->UpdateProducts({*Client::Ins()->IAP, [callback, goods] { callback(goods); }});
   });
 }
 
@@ -87,18 +87,18 @@ void IAPModule::Init(const JsonLiteDB&, std::function<void()> done) {
 
 void IAPModule::Ready() {
   CreditPaidOrders();
-  UpdateProducts([this] {
-    JObject kinds;
-    for (const auto& [id, product] : Products) kinds.Set(product->StoreID, product->Type);
-    Client::Ins()->Native->UpdatePrice(kinds);
-  });
+  UpdateProducts({*this, [this] {
+                    JObject kinds;
+                    for (const auto& [id, product] : Products) kinds.Set(product->StoreID, product->Type);
+                    Client::Ins()->Native->UpdatePrice(kinds);
+                  }});
 }
 
-void IAPModule::UpdateProducts(std::function<void()> cb) {
+void IAPModule::UpdateProducts(Bound<> cb) {
   const auto onList = [this, cb](const std::vector<VorqGamePayOrder>& orders) {
     Products.clear();
     for (const VorqGamePayOrder& order : orders) Products.try_emplace(order.ID, std::make_shared<IAPProduct>(order));
-    if (cb) cb();
+    cb();
   };
   const Asset<TextAsset> offline = UResources::Load<TextAsset>("OfflineIAP");
   VorqGamePayOrder::GetOrderList(Guarded(*this, onList), offline ? offline->Text : "");

@@ -9,6 +9,7 @@
 
 #include "client/base_module.h"
 #include "framework/game_centre/vorq_game_pay_order.h"
+#include "framework/ui_stack/bound.h"
 
 namespace GameClient {
 
@@ -57,7 +58,7 @@ class IAPModule : public BaseModule {
   void Ready() override;
 
   // A catalogue that cannot be loaded leaves Products empty.
-  void UpdateProducts(std::function<void()> cb = {});
+  void UpdateProducts(Bound<> cb = {});
   // By OrderIndex.
   std::vector<ProductPtr> GetProductList() const;
 

@@ -52,10 +52,11 @@ void BrivoAdDialog::GetReward() {
     isClaiming = false;
     if (granted) Close();
   });
-  info->GetReward([answered, onAnswer = onReward](bool granted) {
-    answered(granted);
-    if (onAnswer) onAnswer(granted);
-  });
+  // The answer is the advert module's, so that a reward granted after the dialog closed still reaches the caller.
+  info->GetReward({*Client::Ins()->Ads, [answered, onAnswer = onReward](bool granted) {
+                     answered(granted);
+                     onAnswer(granted);
+                   }});
 }
 
 const ComponentType<BrivoAdDialog> kBrivoAdDialog("BrivoAdDialog");

@@ -8,11 +8,11 @@
 
 namespace UI {
 
-class BrivoAdDialog : public UIBehaviour, public TakesArgs<std::function<void(bool)>> {
+class BrivoAdDialog : public UIBehaviour, public TakesArgs<Bound<bool>> {
  public:
-  using OnReward = std::function<void(bool granted)>;
+  using OnReward = Bound<bool>;
 
-  // Does nothing while there is no advert. `onReward` may be empty; it hears the answer to each claim.
+  // Does nothing while there is no advert. `onReward` hears the answer to each claim, while its owner lasts.
   static void Show(OnReward onReward);
   void Bind(Binder& bind) override;
   // Whether a claim waits for its answer; a tap meanwhile asks nothing more.

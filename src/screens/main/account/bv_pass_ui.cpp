@@ -133,26 +133,29 @@ void BVPassUI::DoRegister() {
   Pass().Register(username, password, AwaitLogin());
 }
 
-HostCallback BVPassUI::AwaitLogin() {
+// The wait indicator goes and the agreement counts whatever became of the page; only the page's own step waits for it.
+BVPassLogin::LoginAnswer BVPassUI::AwaitLogin() {
   WaitTip::Show();
   const Bound<const HostAnswer&> loggedIn(*this, [this](const HostAnswer& result) {
     loginData = result;
     Pass().isBindCard ? DoClose() : ShowUI(BVPassUIType::BindCard);
   });
-  return [loggedIn](const HostAnswer& result) {
-    WaitTip::Hide();
-    Pass().UserAgree = true;
-    if (result) loggedIn(result);
-  };
+  return {*Client::Ins(), [loggedIn](const HostAnswer& result) {
+            WaitTip::Hide();
+            Pass().UserAgree = true;
+            if (result) loggedIn(result);
+          }};
 }
 
 void BVPassUI::DoBindCard() {
   if (Refuses(CheckCard(inpCardName->Value(), inpCardID->Value()))) return;
-  Pass().BindCard(inpCardName->Value(), inpCardID->Value(), [closed = Bound<>(*this, &BVPassUI::DoClose)](bool bound) {
-    if (!bound) return;
-    ShowTip("UI_BVPASSUI_DOBINDCARD_4");
-    closed();
-  });
+  // The tip is told even once the screen has closed; the screen itself is closed only while it is open.
+  Pass().BindCard(inpCardName->Value(), inpCardID->Value(),
+                  {*Client::Ins(), [closed = Bound<>(*this, &BVPassUI::DoClose)](bool bound) {
+                     if (!bound) return;
+                     ShowTip("UI_BVPASSUI_DOBINDCARD_4");
+                     closed();
+                   }});
 }
 
 void BVPassUI::DoFindPassword() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/account/bv_pass_login.h"
 #include "platform/platform_screens.h"
 #include "screens/main/common/screen.h"
 
@@ -42,7 +43,7 @@ class BVPassUI : public UIBehaviour, public TakesArgs<HostCallback, BVPassUIType
   void DoClose();
 
   // Shows the wait indicator, and returns the handler of the request that follows.
-  HostCallback AwaitLogin();
+  BVPassLogin::LoginAnswer AwaitLogin();
   void Answer(const HostAnswer& result);
 
   HostCallback OnLogin;

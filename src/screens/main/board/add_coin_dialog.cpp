@@ -34,8 +34,9 @@ void AddCoinDialog::OnUIShow(const UIArgs& args) {
   txtReward->SetText(SUtility::Kit_FormatBigNum(Client::Ins()->Player->GetAddCoinReward(), 2));
 }
 
+// The offer is taken once: while its video plays, it cannot also be bought.
 void AddCoinDialog::BtnNormal() {
-  if (!Client::Ins()->Player->UseDiamond(COST)) return;
+  if (video.IsPending() || !Client::Ins()->Player->UseDiamond(COST)) return;
   Pay(1);
   Close();
 }

@@ -9,12 +9,14 @@ namespace UI {
 
 void VideoRequest::Show(std::function<void()> pay, Bound<> then) {
   if (std::exchange(*pending, true)) return;
-  Client::Ins()->Player->ShowVideo([pending = pending, pay = std::move(pay), then = std::move(then)](bool watched) {
-    *pending = false;
-    if (!watched) return;
-    if (pay) pay();
-    then();
-  });
+  // The player module owns the answer, so that the pay comes whatever became of the screen.
+  PlayerModule& player = *Client::Ins()->Player;
+  player.ShowVideo({player, [pending = pending, pay = std::move(pay), then = std::move(then)](bool watched) {
+                      *pending = false;
+                      if (!watched) return;
+                      if (pay) pay();
+                      then();
+                    }});
 }
 
 }  // namespace UI

@@ -60,14 +60,14 @@ void MainBoard::OnLogin() {
 }
 
 void MainBoard::OnOrder() {
-  Client::Ins()->IAP->UpdateProducts([] {
-    const std::vector<ProductPtr> products = Client::Ins()->IAP->GetProductList();
-    if (!products.empty()) products.front()->Consumable(ReportOrder, false);
-  });
+  Client::Ins()->IAP->UpdateProducts({*this, [] {
+                                        const std::vector<ProductPtr> products = Client::Ins()->IAP->GetProductList();
+                                        if (!products.empty()) products.front()->Consumable(ReportOrder, false);
+                                      }});
 }
 
 void MainBoard::OnShowHouseAd() {
-  Ads().ShowBrivoAd([](bool granted) { Report("Ad", "Finish House", granted ? "Rewarded" : "Not Rewarded"); });
+  Ads().ShowBrivoAd({*this, [](bool granted) { Report("Ad", "Finish House", granted ? "Rewarded" : "Not Rewarded"); }});
 }
 
 void MainBoard::OnShowBannerAd() { Ads().ShowBanner("Banner", {}, {}); }

@@ -96,8 +96,10 @@ void ShopRefreshDialog::OnUIShow(const UIArgs& /*args*/) {
   txtCost->SetText(Shop().RefreshCost());
 }
 
+// While a video for a free restock plays, the paid one waits: the video's restock would replace the goods just paid
+// for before the player saw them.
 void ShopRefreshDialog::BtnDiamondRefresh() {
-  if (!IsOpen() || !Client::Ins()->Player->UseDiamond(Shop().RefreshCost())) return;
+  if (!IsOpen() || video.IsPending() || !Client::Ins()->Player->UseDiamond(Shop().RefreshCost())) return;
   Shop().TodayRefreshTimes = SaturatedSum(Shop().TodayRefreshTimes, 1);
   Restock();
   Close();

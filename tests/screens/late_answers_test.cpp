@@ -1,0 +1,157 @@
+// Dialogs that pay for a video, against the player who is quicker than the video: the dialog closed before the video
+// ends, the plain claim and the video claim tapped in one frame, and the plain claim tapped while the video plays. In
+// each the reward is paid once, and the late answer touches no screen.
+#include "client/bag/bag_module.h"
+#include "client/client.h"
+#include "client/client_ports.h"
+#include "client/equipment/equip_module.h"
+#include "client/heroes/game_module.h"
+#include "client/player/player_module.h"
+#include "client/util/time_util.h"
+#include "drive/objects.h"
+#include "engine/ui/input.h"
+#include "modes/shop/shop_module.h"
+#include "support/held_videos.h"
+#include "support/scenario_test.h"
+
+namespace Drive {
+namespace {
+
+using namespace GameClient;
+
+enum class Race { ClosedFirst, BothInOneFrame, PlainWhileTheVideoPlays };
+
+std::string NameOf(Race race) {
+  constexpr std::array kNames{"ClosedFirst", "BothInOneFrame", "PlainWhileTheVideoPlays"};
+  return kNames.at(static_cast<size_t>(race));
+}
+
+struct VideoDialog {
+  std::string name;
+  std::string open;   // Lines that open it; "restart" lines bring a time away.
+  std::string video;  // The video claim's button.
+  std::string plain;  // The plain claim's button, if any.
+};
+
+void PrintTo(const VideoDialog& row, std::ostream* out) { *out << row.name; }
+
+class LateAnswersTest : public ScenarioTest, public testing::WithParamInterface<std::tuple<VideoDialog, Race>> {
+ protected:
+  void SetUp() override { Play("set NowHookMapID 1004\nset Diamond 10000"); }
+
+  // Everything a claim can pay, or take.
+  static std::vector<int64_t> Holdings() {
+    const Client& client = *Client::Ins();
+    return {client.Player->Coin(),
+            client.Player->Diamond(),
+            client.Player->Exp(),
+            std::ssize(client.Game->HeroInfos),
+            std::ssize(client.Bag->GetEquipsInBag()),
+            client.Shop->TodayRefreshTimes.Get(),
+            client.Equip->EquipID()};  // pieces rolled, as by a restock
+  }
+  static std::vector<int64_t> Since(const std::vector<int64_t>& before) {
+    std::vector<int64_t> change = Holdings();
+    for (size_t i = 0; i < change.size(); ++i) change[i] -= before[i];
+    return change;
+  }
+
+  // Opens the dialog afresh: with idle loot of two and a half hours, and its time away when it needs a restart.
+  void Open(const VideoDialog& row) {
+    Play("restart");
+    driver->StartPastTutorial();
+    if (row.open.starts_with("restart")) {
+      Play(row.open);
+      driver->StartPastTutorial();
+    }
+    videos = &ClientAdverts::Install<HeldVideos>();
+    Client::Ins()->Game->SetHookStartTime(TimeUtil::Timestamp() - 9000);
+    if (!row.open.starts_with("restart")) Play(row.open);
+    Play("wait 0.5");
+    ASSERT_TRUE(IsShown(row.name)) << row.name;
+  }
+  void Press(std::string_view path) {
+    const Vec2 spot = FindTapPoint(path);
+    Input::PointerDown(spot);
+    Input::PointerUp(spot);
+  }
+  void EndVideos() {
+    for (const auto& video : std::exchange(videos->Playing, {})) video.OnFinish(true);
+    Play("wait 0.5");
+  }
+
+  // What one claim pays, alone.
+  std::vector<int64_t> Alone(const VideoDialog& row, const std::string& button) {
+    Open(row);
+    const std::vector<int64_t> before = Holdings();
+    Play(fmt::format("tap {}\nwait 0.5", button));
+    EndVideos();
+    return Since(before);
+  }
+
+  HeldVideos* videos = nullptr;
+};
+
+TEST_P(LateAnswersTest, AClaimIsPaidOnceAndALateAnswerTouchesNoScreen) {
+  const auto& [row, race] = GetParam();
+  const std::vector<int64_t> byVideo = Alone(row, row.video);
+  ASSERT_NE(byVideo, std::vector<int64_t>(byVideo.size())) << "the video pays something";
+  const std::optional<std::vector<int64_t>> byPlain =
+      row.plain.empty() ? std::nullopt : std::optional(Alone(row, row.plain));
+
+  Open(row);
+  const std::vector<int64_t> before = Holdings();
+  switch (race) {
+    case Race::ClosedFirst:
+      Play(fmt::format("tap {}\nwait 0.5\nback\nwait 0.5\ntap MenuButton (2)\nwait 0.5\ntap Settings\nwait 0.5",
+                       row.video));
+      ASSERT_FALSE(IsShown(row.name));
+      ASSERT_TRUE(IsShown("SettingDialog"));
+      EndVideos();
+      EXPECT_EQ(Since(before), byVideo) << "the video's reward is not lost with its dialog";
+      EXPECT_TRUE(IsShown("SettingDialog")) << "the late answer closes only its own dialog";
+      break;
+    case Race::BothInOneFrame:
+      Press(row.plain);
+      Press(row.video);
+      Play("wait 0.5");
+      EndVideos();
+      EXPECT_THAT(Since(before), testing::AnyOf(*byPlain, byVideo));
+      break;
+    case Race::PlainWhileTheVideoPlays:
+      Play(fmt::format("tap {}\nwait 0.5", row.video));
+      Press(row.plain);
+      Play("wait 0.5");
+      EndVideos();
+      EXPECT_THAT(Since(before), testing::AnyOf(*byPlain, byVideo));
+      break;
+  }
+  EXPECT_FALSE(IsShown(row.name));
+}
+
+const VideoDialog kDialogs[] = {
+    {"HookDialog", "tap Bottom/RewardBox", "HookDialog/Content/Bottom/GreenButton", "HookDialog/Content/Bottom/Claim"},
+    {"OffLineRewardDialog", "restart 5400", "OffLineRewardDialog/Content/Bottom/BlueButton",
+     "OffLineRewardDialog/Content/Bottom/GreenButton"},
+    {"ShopRefreshDialog", "tap MenuButton (4)\nwait 0.5\ntap Bottom/Refresh",
+     "ShopRefreshDialog/Content/Bottom/BlueButton", "ShopRefreshDialog/Content/Bottom/YellowButton"},
+    {"FastHookDialog", "tap Bottom/FastFight", "FastHookDialog/Content/Bottom/YellowButton", ""},
+};
+
+// Every dialog closed first; the races of two claims where there are two.
+std::vector<std::tuple<VideoDialog, Race>> Cases() {
+  std::vector<std::tuple<VideoDialog, Race>> cases;
+  for (const VideoDialog& dialog : kDialogs) {
+    for (const Race race : {Race::ClosedFirst, Race::BothInOneFrame, Race::PlainWhileTheVideoPlays}) {
+      if (race == Race::ClosedFirst || !dialog.plain.empty()) cases.emplace_back(dialog, race);
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, LateAnswersTest, testing::ValuesIn(Cases()), [](const auto& info) {
+  return std::get<0>(info.param).name + NameOf(std::get<1>(info.param));
+});
+
+}  // namespace
+}  // namespace Drive
