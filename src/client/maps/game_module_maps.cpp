@@ -6,6 +6,7 @@
 #include "client/equipment/equip_module.h"
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
+#include "client/util/s_utility.h"
 #include "client/util/saturate.h"
 #include "client/util/time_util.h"
 #include "framework/save_store/saved.h"
@@ -90,7 +91,7 @@ void GameModule::BackToNormal() {
 
 int64_t GameModule::HookStartTime() {
   int64_t start = ReadSaved<int64_t>(kHookStartKey, 0);
-  if (start <= 0) {
+  if (start <= 0 || SUtility::Stamp_IsFromWrongClock(start, TimeUtil::Timestamp())) {
     start = TimeUtil::Timestamp();
     SetHookStartTime(start);
   }
