@@ -156,7 +156,10 @@ bool PreferenceFile::Load(Values& values, bool mustExist) {
     db.reset();
     values.clear();
     if (error.MeansDamage()) return false;
-    throw StorageError(fmt::format("Cannot open the save {}: {}", path.string(), error.Text));
+    // As the folder's own trouble, for the player's message.
+    constexpr std::array kErrors{0, ENOSPC, EACCES, EIO, EWOULDBLOCK};
+    throw StorageError(fmt::format("Cannot open the save {}: {}", path.string(), error.Text),
+                       kErrors[static_cast<size_t>(error.Cause())]);
   }
 }
 
