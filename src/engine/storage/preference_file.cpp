@@ -122,7 +122,7 @@ PreferenceFile::PreferenceFile(const fs::path& folder, Values& values)
   // Where there is a spare there has been a save, so a missing or emptied file is a loss and no first start.
   const bool hasCopy = std::ranges::any_of(copies, [](const fs::path& copy) { return fs::exists(copy); });
   if (!Load(values, hasCopy)) Recover(values);
-  RefreshCopies();
+  RefreshCopies(true);
 }
 
 PreferenceFile::~PreferenceFile() {
@@ -206,9 +206,9 @@ fs::path PreferenceFile::SetAside() {
   return existed ? aside : fs::path();
 }
 
-bool PreferenceFile::RefreshCopies() {
-  return Log::Contain("Keeping a spare copy of the save", [this] {
-    if (!IsSound(db.get()))
+bool PreferenceFile::RefreshCopies(bool isChecked) {
+  return Log::Contain("Keeping a spare copy of the save", [this, isChecked] {
+    if (!isChecked && !IsSound(db.get()))
       throw StorageError(fmt::format("{} fails its check, so the copies are kept", path.string()));
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(db.get(), "main", &size, 0),

@@ -39,8 +39,9 @@ class PreferenceFile {
   // One transaction; a changed key without a value is deleted. Throws SaveFailure with the file as it was.
   void Write(const Values& values, const Keys& changed);
 
-  // Checks the file and, when it is sound, makes it the newest spare copy. Returns whether it did; a failure is logged.
-  bool RefreshCopies();
+  // Checks the file, unless that was just done, and when it is sound makes it the newest spare copy. Returns whether it
+  // did; a failure is logged.
+  bool RefreshCopies(bool isChecked = false);
 
   Preferences::Recovery Recovered = Preferences::Recovery::None;
   int64_t RestoredCopyTime = 0;  // Unix seconds
