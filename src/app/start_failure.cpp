@@ -19,15 +19,11 @@ struct Cause {
 
 // The folder's faults, by the system's number; anything else is told as the last.
 constexpr Cause kCauses[] = {
-    {EWOULDBLOCK, "UI_STARTFAILURE_INUSE"},
-    {EACCES, "UI_STARTFAILURE_READONLY"},
-    {EROFS, "UI_STARTFAILURE_READONLY"},
-    {EPERM, "UI_STARTFAILURE_READONLY"},
-    {ENOSPC, "UI_STARTFAILURE_FULL"},
-    {EDQUOT, "UI_STARTFAILURE_FULL"},
-    {ENOTDIR, "UI_STARTFAILURE_NOTAFOLDER"},
-    {EEXIST, "UI_STARTFAILURE_NOTAFOLDER"},
-    {0, "UI_STARTFAILURE_OTHER"},
+    {EWOULDBLOCK, "UI_STARTFAILURE_INUSE"},  {EACCES, "UI_STARTFAILURE_READONLY"},
+    {EROFS, "UI_STARTFAILURE_READONLY"},     {EPERM, "UI_STARTFAILURE_READONLY"},
+    {ENOSPC, "UI_STARTFAILURE_FULL"},        {EDQUOT, "UI_STARTFAILURE_FULL"},
+    {ENOTDIR, "UI_STARTFAILURE_NOTAFOLDER"}, {EEXIST, "UI_STARTFAILURE_NOTAFOLDER"},
+    {EBUSY, "UI_STARTFAILURE_HELD"},         {0, "UI_STARTFAILURE_OTHER"},
 };
 
 // The start has no save to read the chosen language from, so it goes by the command line, then by the system.

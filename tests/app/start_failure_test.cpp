@@ -21,11 +21,13 @@ TEST_F(StartFailureTest, AFolderTheGameCannotUseIsNamedInAWindowInThePlayersLang
   const fs::path inUse = dataDir.Path() / "open";
   const Engine::FolderLock firstCopy(inUse);
   Engine::FailingDisk disk(dataDir.Path() / "full");
+  using Trouble = Engine::FailingDisk::Trouble;
   struct Case {
     fs::path folder;
     std::string language;
     std::string title;
     std::string cause;
+    Trouble trouble = Trouble::None;
   };
   const Case cases[] = {
       {plainFile, "en", "cannot start", "isn't a folder"},
@@ -33,13 +35,14 @@ TEST_F(StartFailureTest, AFolderTheGameCannotUseIsNamedInAWindowInThePlayersLang
       {inUse, "en", "cannot start", "already open"},
       {inUse, "zht", "無法啟動", "已在"},
       {"/sys/emberline", "en", "cannot start", "can't write to"},
-      {dataDir.Path() / "full", "en", "cannot start", "is full"},
+      {dataDir.Path() / "full", "en", "cannot start", "is full", Trouble::Full},
+      {dataDir.Path() / "full", "en", "cannot start", "Another program is holding", Trouble::Locked},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.folder.string() + " " + test.language);
     options.DataDir = test.folder;
     options.Language = test.language;
-    disk.Fail(test.cause == "is full" ? Engine::FailingDisk::Trouble::Full : Engine::FailingDisk::Trouble::None);
+    disk.Fail(test.trouble);
     std::vector<std::pair<std::string, std::string>> windows;
     try {
       Engine::Runtime refused(options);

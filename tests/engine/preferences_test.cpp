@@ -118,7 +118,7 @@ TEST_F(PreferencesTest, ASaveThatFailsNamesItsCauseIsRetriedAtIntervalsAndLosesN
 // The room that the save's log and index may take beside the file, as the docs give it.
 constexpr int64_t kRoomBesideTheFile = 256 * 1024;
 
-TEST_F(PreferencesTest, ANearlyFullDiskTakesEverySaveOfALongSession) {
+TEST_F(PreferencesTest, ANearlyFullDiskTakesEverySaveOfLongPlay) {
   FailingDisk disk(dataDir.Path());
   RestartEngine();
   const std::string record(300, 'r');  // about what a hero's enciphered record takes
@@ -143,8 +143,8 @@ TEST_F(PreferencesTest, ANearlyFullDiskTakesEverySaveOfALongSession) {
   EXPECT_EQ(Preferences::GetInt("coins"), kFrames - 1);
 }
 
-// A session of `copies` intervals, the level rising by one after each, that ends in a kill.
-void PlayLongSessionThenKill(const RuntimeOptions& options, int copies) {
+// Play of `copies` intervals, the level rising by one after each, that ends in a kill.
+void PlayLongThenKill(const RuntimeOptions& options, int copies) {
   const pid_t child = fork();
   if (child == 0) {
     Runtime doomed(options);
@@ -168,14 +168,14 @@ TEST_F(PreferencesTest, ADamagedFileGoesBackToTheNewestSoundCopyMadeDuringPlay) 
     std::vector<std::string> missing;
     int level;
   };
-  // The session's three copies hold levels 3, 2 and 1, newest first.
+  // The three copies of that play hold levels 3, 2 and 1, newest first.
   for (const Case& test : {Case{{}, {}, 3}, Case{{"prefs.db.good"}, {}, 2},
                            Case{{"prefs.db.good", "prefs.db.good-2"}, {}, 1}, Case{{}, {"prefs.db.good"}, 2}}) {
     SCOPED_TRACE(test.level);
     runtime.reset();
     for (const fs::path& old : fs::directory_iterator(dataDir.Path())) fs::remove(old);
     options.UnixTime = start;
-    PlayLongSessionThenKill(options, 3);
+    PlayLongThenKill(options, 3);
     for (const std::string& name : test.missing) fs::remove(dataDir.Path() / name);
     for (const std::string& name : test.damaged) WriteFileAtomically(dataDir.Path() / name, std::string(5000, '?'));
     // The log goes with it, or its pages would stand in for the file's.

@@ -157,7 +157,7 @@ bool PreferenceFile::Load(Values& values, bool mustExist) {
     values.clear();
     if (error.MeansDamage()) return false;
     // As the folder's own trouble, for the player's message.
-    constexpr std::array kErrors{0, ENOSPC, EACCES, EIO, EWOULDBLOCK};
+    constexpr std::array kErrors{0, ENOSPC, EACCES, EIO, EBUSY};
     throw StorageError(fmt::format("Cannot open the save {}: {}", path.string(), error.Text),
                        kErrors[static_cast<size_t>(error.Cause())]);
   }
