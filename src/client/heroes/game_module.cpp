@@ -42,9 +42,9 @@ void GameModule::Ready() {
   LoadBookHeros();
   LoadHeros();
   LoadBattleTeam();
-  // Reading the idle clock mends one that a wrong clock left far ahead, as soon as the clock is right again.
+  // An idle clock that a wrong clock left far ahead is mended as soon as the clock is right again.
   constexpr float kClockCheckSeconds = 1;
-  Utility::Ins()->AddUpdateTimer(kClockCheckSeconds, *this, [this] { HookStartTime(); });
+  Utility::Ins()->AddUpdateTimer(kClockCheckSeconds, *this, [this] { MendHookClock(); });
 }
 
 void GameModule::LoadBookHeros() {

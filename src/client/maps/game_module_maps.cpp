@@ -90,8 +90,9 @@ void GameModule::BackToNormal() {
 }
 
 int64_t GameModule::HookStartTime() {
+  MendHookClock();
   int64_t start = ReadSaved<int64_t>(kHookStartKey, 0);
-  if (start <= 0 || SUtility::Stamp_IsFromWrongClock(start, TimeUtil::Timestamp())) {
+  if (start <= 0) {
     start = TimeUtil::Timestamp();
     SetHookStartTime(start);
   }
@@ -99,6 +100,11 @@ int64_t GameModule::HookStartTime() {
 }
 
 void GameModule::SetHookStartTime(int64_t timestamp) { WriteSaved(kHookStartKey, timestamp); }
+
+void GameModule::MendHookClock() {
+  const int64_t now = TimeUtil::Timestamp();
+  if (SUtility::Stamp_IsFromWrongClock(ReadSaved<int64_t>(kHookStartKey, 0), now)) SetHookStartTime(now);
+}
 
 int64_t GameModule::GetHookTime() { return std::max<int64_t>(0, TimeUtil::Timestamp() - HookStartTime()); }
 
