@@ -1,9 +1,11 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/start_failure.h"
 #include "engine/sdl/main_loop.h"
 #include "engine/sdl/window.h"
 
@@ -26,9 +28,14 @@ int main(int argc, char** argv) {
     window.SetIcon(options.ContentDir / "icon.png");
     options.ScreenSize = window.PixelSize();
 
-    App::Application game(options);
-    game.Start();
-    Engine::RunMainLoop(game.Runtime(), window);
+    std::optional<App::Application> game;
+    try {
+      game.emplace(options);
+    } catch (const Engine::StorageError& error) {
+      return App::TellOfUnusableFolder(options, error);
+    }
+    game->Start();
+    Engine::RunMainLoop(game->Runtime(), window);
     return EXIT_SUCCESS;
   });
 }

@@ -67,7 +67,7 @@ Runtime& Runtime::Get() {
 void Runtime::Step(double seconds) {
   WallClock::Advance(seconds);
   if (paused) {
-    Preferences::Commit();  // A failed save is retried even now.
+    Preferences::Commit(seconds);  // A failed save is retried even now.
     return;
   }
   Time::BeginFrame(seconds);
@@ -95,7 +95,7 @@ void Runtime::Step(double seconds) {
   world.DestroyDoomed();
   Scenes::AdvanceLoading();
   Routines::Sweep();
-  Preferences::Commit();
+  Preferences::Commit(seconds);
 }
 
 void Runtime::SetPaused(bool isPaused) {

@@ -152,6 +152,67 @@ TEST_F(IdleRewardTest, AClockSetBackPaysNothing) {
   EXPECT_EQ(std::tuple(Player().Coin(), Player().Exp()), std::tuple(0, 0));
 }
 
+// A clock a year, a day or an hour ahead for a minute and then right, a change of zone either way, and a clock set
+// back a year for good.
+TEST_F(IdleRewardTest, AClockOnceWrongHoldsBackNoDailiesForLongAndPaysForNoRealTimeTwice) {
+  constexpr int64_t kYear = 365 * 24 * kHour;
+  constexpr int kCoinsPerMinute = 7;
+  struct Case {
+    const char* name;
+    int64_t ahead;     // the clock's error for the minute
+    const char* zone;  // or instead the zone it moves to for good
+    bool comesRight;
+    int64_t lootWaits;       // real seconds after the minute before the idle reward accrues again
+    int daysWithoutDailies;  // midnights after the wait that bring none, as the day was seen already
+  };
+  const Case cases[] = {
+      {"a year ahead", kYear, nullptr, true, 0, 0},           {"a day ahead", 24 * kHour, nullptr, true, 24 * kHour, 0},
+      {"an hour ahead", kHour, nullptr, true, kHour, 0},      {"to the east", 0, "Asia/Tokyo", false, 0, 1},
+      {"to the west", 0, "America/Los_Angeles", false, 0, 0}, {"a year back", -kYear, nullptr, false, 0, 0},
+  };
+  const std::string zoneBefore = getenv("TZ") ? getenv("TZ") : "";
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    setenv("TZ", "UTC", 1);
+    tzset();
+    // From noon, with the day's dailies given and the idle reward claimed.
+    SkipSeconds(static_cast<double>(SUtility::Stamp_Today_00_00_00() + 36 * kHour - SUtility::Stamp_NowDateTime()));
+    RunSeconds(2);
+    Heroes().GetHookReward(false);
+
+    if (test.zone) {
+      setenv("TZ", test.zone, 1);
+      tzset();
+    }
+    SkipSeconds(static_cast<double>(test.ahead));
+    RunSeconds(2);
+    Heroes().GetHookReward(false);  // what the wrong clock pays, as the rules' local clock has it
+    RunSeconds(60);
+    if (test.comesRight) SkipSeconds(static_cast<double>(-test.ahead));
+    RunSeconds(2);
+
+    // Real time is paid for once: nothing for the time that the wrong clock already paid, then by the minute.
+    Player().SetCoin(0);
+    SkipSeconds(static_cast<double>(test.lootWaits) + 30 * 60);
+    Heroes().GetHookReward(false);
+    EXPECT_GE(Player().Coin(), kCoinsPerMinute * 29);
+    EXPECT_LE(Player().Coin(), kCoinsPerMinute * 31);
+
+    // The dailies come back at the latest a day after the right clock's next midnight.
+    int dailies = 0;
+    Tracked listener;
+    PlayerModule::EventOnTomorrow.Register(&listener, [&dailies] { ++dailies; });
+    SkipSeconds(static_cast<double>(SUtility::Stamp_Today_23_59_59() + 2 - SUtility::Stamp_NowDateTime()));
+    RunSeconds(2);
+    SkipSeconds(static_cast<double>(test.daysWithoutDailies) * 24 * kHour);
+    RunSeconds(2);
+    EXPECT_EQ(dailies, 1) << "over " << test.daysWithoutDailies + 1 << " midnights";
+  }
+  setenv("TZ", zoneBefore.c_str(), 1);
+  if (zoneBefore.empty()) unsetenv("TZ");
+  tzset();
+}
+
 TEST_F(IdleRewardTest, LargeRewardsSaturate) {
   Heroes().SetNowHookMapID(1002);
   SkipSeconds(9 * kHour);

@@ -16,6 +16,7 @@
 #include "screens/main/board/game_board.h"
 #include "screens/modes/results/result_dialogs.h"
 #include "screens/modes/rules/rule_dialogs.h"
+#include "support/failing_disk.h"
 #include "support/held_videos.h"
 #include "support/scenario_test.h"
 
@@ -88,9 +89,37 @@ TEST_F(MainBoardTest, ThePlayerIsToldOnceOfARestoredSave) {
   Reopen();
   Play("wait 5");
   EXPECT_THAT(TextAt("CommonDialog"), HasSubstr("damaged"));
+  // The copy made when the game was last left, a few minutes after the first start at noon.
+  EXPECT_THAT(TextAt("CommonDialog"), HasSubstr("copy saved on 04/01/2027 at 12:0"));
   EXPECT_EQ(TakeErrors().size(), 1u);
   Play("restart\nwait 5");
   EXPECT_FALSE(IsShown("CommonDialog"));
+}
+
+TEST_F(MainBoardTest, WhileSavesFailANoticeNamesTheCauseAndGoesOnceASaveIsThrough) {
+  using Trouble = Engine::FailingDisk::Trouble;
+  Engine::FailingDisk disk(options.DataDir);
+  Reopen();
+  driver->StartPastTutorial();
+  int coins = 0;
+  for (const auto& [trouble, cause] : {std::pair{Trouble::Full, "disk is full"},
+                                       {Trouble::ReadOnly, "can't be written"},
+                                       {Trouble::Broken, "reports an error"},
+                                       {Trouble::Locked, "holding the save"}}) {
+    disk.Fail(trouble);
+    Player().AddCoin(++coins);
+    Play("wait 1");
+    EXPECT_THAT(TextAt("SaveNotice/Notice"), HasSubstr(cause));
+    Play("wait 30");
+    EXPECT_THAT(TextAt("SaveNotice/Notice"), HasSubstr("progress is not being saved"));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+
+    disk.Fail(Trouble::None);
+    Play("wait 3");
+    EXPECT_FALSE(IsShown("SaveNotice/Notice"));
+  }
+  const int shown = Player().Coin();
+  EXPECT_EQ(Play("restart\nwait 1\nget Coin"), fmt::format("Coin={}\n", shown));
 }
 
 TEST_F(MainBoardTest, TheCoinPileGrowsWithTheIdleTime) {

@@ -4,6 +4,7 @@
 #include "client/client.h"
 #include "client/heroes/game_module.h"
 #include "client/start/l_string.h"
+#include "engine/storage/preferences.h"
 
 namespace Bench {
 namespace {
@@ -36,6 +37,17 @@ void LoadLargeSave(benchmark::State& state) {
   }
 }
 BENCHMARK(LoadLargeSave)->Unit(benchmark::kMillisecond);
+
+// The check and the copy that play makes every few minutes, and the quit once more.
+void RefreshCopiesOfALargeSave(benchmark::State& state) {
+  const Setting setting;
+  WriteLargeSave(setting);
+  Runtime runtime(setting.Options);
+  for (auto _ : state) Engine::Preferences::Commit(Engine::Preferences::kCopySeconds);
+  state.counters["file_kb"] =
+      static_cast<double>(std::filesystem::file_size(setting.Options.DataDir / "prefs.db.good")) / 1024;
+}
+BENCHMARK(RefreshCopiesOfALargeSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Bench

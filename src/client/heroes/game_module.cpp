@@ -9,6 +9,7 @@
 #include "client/player/player_module.h"
 #include "client/util/numbered_records.h"
 #include "client/util/saturate.h"
+#include "client/util/utility.h"
 #include "framework/save_store/saved.h"
 
 namespace GameClient {
@@ -41,6 +42,9 @@ void GameModule::Ready() {
   LoadBookHeros();
   LoadHeros();
   LoadBattleTeam();
+  // An idle clock that a wrong clock left far ahead is mended as soon as the clock is right again.
+  constexpr float kClockCheckSeconds = 1;
+  Utility::Ins()->AddUpdateTimer(kClockCheckSeconds, *this, [this] { MendHookClock(); });
 }
 
 void GameModule::LoadBookHeros() {

@@ -84,6 +84,8 @@ class GameModule : public BaseModule {
   // Unix seconds. The clock starts at the first read.
   int64_t HookStartTime();
   void SetHookStartTime(int64_t timestamp);
+  // Restarts from now an idle clock that only a wrong clock can have set; one not yet started stays so.
+  void MendHookClock();
   int64_t GetHookTime();
   // The part of it that is paid for.
   int GetHookEffectTime();

@@ -6,6 +6,7 @@
 #include "client/equipment/equip_module.h"
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
+#include "client/util/s_utility.h"
 #include "client/util/saturate.h"
 #include "client/util/time_util.h"
 #include "framework/save_store/saved.h"
@@ -89,6 +90,7 @@ void GameModule::BackToNormal() {
 }
 
 int64_t GameModule::HookStartTime() {
+  MendHookClock();
   int64_t start = ReadSaved<int64_t>(kHookStartKey, 0);
   if (start <= 0) {
     start = TimeUtil::Timestamp();
@@ -98,6 +100,11 @@ int64_t GameModule::HookStartTime() {
 }
 
 void GameModule::SetHookStartTime(int64_t timestamp) { WriteSaved(kHookStartKey, timestamp); }
+
+void GameModule::MendHookClock() {
+  const int64_t now = TimeUtil::Timestamp();
+  if (SUtility::Stamp_IsFromWrongClock(ReadSaved<int64_t>(kHookStartKey, 0), now)) SetHookStartTime(now);
+}
 
 int64_t GameModule::GetHookTime() { return std::max<int64_t>(0, TimeUtil::Timestamp() - HookStartTime()); }
 

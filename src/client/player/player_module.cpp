@@ -71,12 +71,16 @@ void ShowGainTip(int num) {
 
 void PlayerModule::Init(const JsonLiteDB& /*db*/, std::function<void()> done) {
   todayTime235959 = ReadSaved<int64_t>(kDayEndKey, 0);
-  Utility::Ins()->AddUpdateTimer(kDayCheckInterval, *this, [this] { isTomorrow(); });
+  Utility::Ins()->AddUpdateTimer(kDayCheckInterval, *this, [this] {
+    ComeBackFromWrongClock();
+    isTomorrow();
+  });
   coin = LoadBalance(kCoinKey, kStartCoins);
   diamond = LoadBalance(kDiamondKey, kStartDiamonds);
   exp = LoadBalance(kExpKey, 0);
   if (OfflineTime() <= 0) SetOfflineTime(SUtility::Stamp_NowDateTime());
   lastRunEnded = ReadSaved<int64_t>(kLastRunKey, 0);
+  ComeBackFromWrongClock();
   MarkRun();
   Utility::Ins()->AddUpdateTimer(kRunMarkInterval, *this, [this] { MarkRun(); });
   done();
@@ -201,6 +205,20 @@ int PlayerModule::AdsGetOfflineReward() {
 }
 
 PlayerModule::AtlasPtr PlayerModule::LoadAtlas(std::string_view path) { return UResources::Load<SpriteAtlas>(path); }
+
+// A mark or time that only a wrong clock can have written starts again from now: the day counts as seen, and the time
+// away as nothing.
+void PlayerModule::ComeBackFromWrongClock() {
+  using namespace SUtility;
+  const int64_t dayEnd = Stamp_Today_23_59_59();
+  if (Stamp_IsFromWrongClock(todayTime235959, dayEnd)) {
+    todayTime235959 = dayEnd;
+    WriteSaved(kDayEndKey, todayTime235959);
+  }
+  const int64_t now = Stamp_NowDateTime();
+  if (Stamp_IsFromWrongClock(OfflineTime(), now)) SetOfflineTime(now);
+  lastRunEnded = Stamp_Mended(lastRunEnded, now);
+}
 
 bool PlayerModule::isTomorrow() {
   if (SUtility::Stamp_Today_00_00_00() < todayTime235959) return false;

@@ -84,6 +84,7 @@ class PlayerModule : public BaseModule {
 
   // Raises EventOnTomorrow when today is a day not yet seen. A timer calls it every second.
   bool isTomorrow();
+  void ComeBackFromWrongClock();
 
   // The atlases that the screens draw from, loaded on first use. Null for one that is missing.
   using AtlasPtr = std::shared_ptr<const SpriteAtlas>;

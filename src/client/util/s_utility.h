@@ -35,6 +35,13 @@ int64_t Stamp_Date_23_59_59(const DateTime& now);
 int64_t Stamp_TimeToStamp(const DateTime& dateTime);
 DateTime Stamp_StampToTime(int64_t timeStamp);
 
+// Whether a stored stamp or time lies more than a day past `now`, its own clock's current one: only a clock that was
+// once wrong writes such a thing. A daily mark is compared with today's mark of its kind, a time with the time now.
+// The way back is to take `now` in its place, which pays for no real time twice and waits for none.
+inline bool Stamp_IsFromWrongClock(int64_t stored, int64_t now) { return stored > now + ONE_DAY_SECONDS; }
+// `stored`, or `now` when it is from a wrong clock.
+inline int64_t Stamp_Mended(int64_t stored, int64_t now) { return Stamp_IsFromWrongClock(stored, now) ? now : stored; }
+
 // Whether any UI element lies under that pixel.
 bool UI_IsPointerOverGameObject(glm::vec2 screenPosition);
 // Drops a dialog in from above, in real time, and then calls `action`.

@@ -244,3 +244,11 @@ Bitmap Window::Capture(const DrawList& list) {
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+void ShowErrorWindow(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
+}  // namespace Engine

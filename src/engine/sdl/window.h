@@ -17,6 +17,9 @@ class DrawList;
 class Texture;
 struct Bitmap;
 
+// A window of its own that waits for the player's OK; with no display it shows nothing.
+void ShowErrorWindow(const std::string& title, const std::string& text);
+
 class Window {
  public:
   enum class Kind {

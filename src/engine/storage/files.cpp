@@ -26,7 +26,9 @@ struct OpenFile {
 void CreateFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) throw StorageError(fmt::format("Cannot create the folder {}: {}", folder.string(), error.message()));
+  if (error) {
+    throw StorageError(fmt::format("Cannot create the folder {}: {}", folder.string(), error.message()), error.value());
+  }
 }
 
 bool WriteAll(const OpenFile& file, std::string_view bytes) {
@@ -73,9 +75,11 @@ FolderLock::FolderLock(const fs::path& folder) {
   CreateFolder(folder);
   OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
   if (opened.Descriptor < 0 || flock(opened.Descriptor, LOCK_EX | LOCK_NB) != 0) {
-    throw StorageError(errno == EWOULDBLOCK
+    const int cause = errno;
+    throw StorageError(cause == EWOULDBLOCK
                            ? fmt::format("Another copy of the game is already running on {}", folder.string())
-                           : fmt::format("Cannot use the folder {}: {}", folder.string(), std::strerror(errno)));
+                           : fmt::format("Cannot use the folder {}: {}", folder.string(), std::strerror(cause)),
+                       cause);
   }
   descriptor = std::exchange(opened.Descriptor, -1);
 }

@@ -9,9 +9,11 @@
 
 namespace Engine {
 
-// Its text names the file and is fit to show to the player.
+// Its text names the file and is fit to show to the player. `SystemError` is the system's number for the cause, when
+// there is one.
 struct StorageError : std::runtime_error {
-  using runtime_error::runtime_error;
+  explicit StorageError(const std::string& text, int systemError = 0) : runtime_error(text), SystemError(systemError) {}
+  int SystemError;
 };
 
 // Nothing when the file is missing or can't be read.

@@ -1,24 +1,60 @@
 #include "engine/storage/preference_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include "engine/core/log.h"
+#include "engine/time/wall_clock.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr int kPageBytes = 4096;       // SQLite's own size, which the file keeps
+constexpr int kBusyMilliseconds = 50;  // how long a write waits for a lock that another program holds
+
 struct SqliteError {
   int Code;
   std::string Text;
+  int SystemError = 0;
 
   // As against a full disk or a missing permission, which say nothing about the file. The statements are fixed, so a
   // plain error can only come from a file without the table.
-  bool MeansDamage() const { return Code == SQLITE_CORRUPT || Code == SQLITE_NOTADB || Code == SQLITE_ERROR; }
+  bool MeansDamage() const {
+    const int primary = Code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+  }
+
+  Preferences::Fault Cause() const {
+    using enum Preferences::Fault;
+    switch (Code & 0xff) {
+      case SQLITE_FULL:
+        return DiskFull;
+      case SQLITE_READONLY:
+      case SQLITE_PERM:
+      case SQLITE_CANTOPEN:
+        return ReadOnly;
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+        return InUse;
+      default:
+        break;
+    }
+    // A plain input or output error says more in the system's own number.
+    if (SystemError == ENOSPC || SystemError == EDQUOT) return DiskFull;
+    if (SystemError == EROFS || SystemError == EACCES || SystemError == EPERM) return ReadOnly;
+    return DiskError;
+  }
 };
 
 int Check(sqlite3* db, int code) {
-  if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw SqliteError{code, sqlite3_errmsg(db)};
+  if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
+    throw SqliteError{code, sqlite3_errmsg(db), sqlite3_system_errno(db)};
+  }
   return code;
 }
 
@@ -56,15 +92,41 @@ bool HasBytes(const fs::path& path) {
   return fs::file_size(path, error) > 0 && !error;
 }
 
+bool IsSound(sqlite3* db) {
+  Statement check(db, "PRAGMA integrity_check(1)");
+  return check.NextRow() && check.Column(0) == "ok";
+}
+
+// A copy's time is the game's clock when it was made, which the file keeps as its modification time.
+void Stamp(const fs::path& file, int64_t unixSeconds) {
+  const std::array<timespec, 2> times{timespec{unixSeconds, 0}, timespec{unixSeconds, 0}};
+  utimensat(AT_FDCWD, file.c_str(), times.data(), 0);
+}
+
+int64_t StampOf(const fs::path& file) {
+  struct stat status {};
+  return stat(file.c_str(), &status) == 0 ? status.st_mtim.tv_sec : 0;
+}
+
+std::string CopyName(const fs::path& path, int index) {
+  return index == 0 ? path.string() + ".good" : fmt::format("{}.good-{}", path.string(), index + 1);
+}
+
 }  // namespace
 
 void PreferenceFile::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
 PreferenceFile::PreferenceFile(const fs::path& folder, Values& values)
-    : lock(folder), path(fs::absolute(folder) / "prefs.db"), spare(folder / "prefs.db.good") {
+    : lock(folder), path(fs::absolute(folder) / "prefs.db") {
+  for (int index = 0; index < kCopies; ++index) copies[index] = CopyName(path, index);
   // Where there is a spare there has been a save, so a missing or emptied file is a loss and no first start.
-  if (!Load(values, fs::exists(spare))) Recover(values);
-  KeepSpare();
+  const bool hasCopy = std::ranges::any_of(copies, [](const fs::path& copy) { return fs::exists(copy); });
+  if (!Load(values, hasCopy)) Recover(values);
+  RefreshCopies(true);
+}
+
+PreferenceFile::~PreferenceFile() {
+  if (db) Checkpoint();
 }
 
 bool PreferenceFile::Load(Values& values, bool mustExist) {
@@ -76,10 +138,14 @@ bool PreferenceFile::Load(Values& values, bool mustExist) {
     Check(opened, result);
     // Closing must not write into a file that turns out to be damaged.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (Statement check(opened, "PRAGMA integrity_check(1)"); !check.NextRow() || check.Column(0) != "ok") {
-      throw SqliteError{SQLITE_CORRUPT};
-    }
+    sqlite3_extended_result_codes(opened, 1);
+    sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    if (!IsSound(opened)) throw SqliteError{SQLITE_CORRUPT};
     Execute(opened, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
+    // So that saving never needs more than a bounded room beside the file.
+    Execute(opened,
+            fmt::format("PRAGMA wal_autocheckpoint={}; PRAGMA journal_size_limit={}", kLogBytes / kPageBytes, kLogBytes)
+                .c_str());
     if (!mustExist) Execute(opened, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT)");
     for (Statement rows(opened, "SELECT key, value FROM prefs"); rows.NextRow();) {
       values.emplace(rows.Column(0), rows.Column(1));
@@ -90,7 +156,10 @@ bool PreferenceFile::Load(Values& values, bool mustExist) {
     db.reset();
     values.clear();
     if (error.MeansDamage()) return false;
-    throw StorageError(fmt::format("Cannot open the save {}: {}", path.string(), error.Text));
+    // As the folder's own trouble, for the player's message.
+    constexpr std::array kErrors{0, ENOSPC, EACCES, EIO, EBUSY};
+    throw StorageError(fmt::format("Cannot open the save {}: {}", path.string(), error.Text),
+                       kErrors[static_cast<size_t>(error.Cause())]);
   }
 }
 
@@ -98,13 +167,22 @@ void PreferenceFile::Recover(Values& values) {
   const std::string loss = fs::exists(path) ? "was damaged and is kept as " : "was missing";
   const std::string keptAs = SetAside().filename().string();
   const std::string what = fmt::format("The save {} {}{}", path.string(), loss, keptAs);
-  if (fs::exists(spare)) {
-    const std::optional<std::string> bytes = ReadFile(spare);
-    if (!bytes) throw StorageError(fmt::format("{}, and {} cannot be read", what, spare.string()));
+  // The newest copy that passes the check; one that fails is set aside in its turn.
+  for (const fs::path& copy : copies) {
+    if (!fs::exists(copy)) continue;
+    const std::optional<std::string> bytes = ReadFile(copy);
+    if (!bytes) {
+      Log::Warning("The spare copy {} cannot be read", copy.string());
+      continue;
+    }
     WriteFileAtomically(path, *bytes);
-    Recovered = Preferences::Recovery::FromSpare;
-    if (Load(values, true)) return Log::Error("{}. The game goes on from the copy made at its last good start.", what);
-    SetAside();
+    if (Load(values, true)) {
+      Recovered = Preferences::Recovery::FromSpare;
+      RestoredCopyTime = StampOf(copy);
+      return Log::Error("{}. The game goes on from the copy {}, made at {} UTC.", what, copy.filename().string(),
+                        DateTime::FromSeconds(RestoredCopyTime).ToString());
+    }
+    Log::Warning("The spare copy {} is damaged too, and is kept as {}", copy.string(), SetAside().string());
   }
   if (!Load(values, false)) throw StorageError(fmt::format("{}, and a new one cannot be made", what));
   Recovered = Preferences::Recovery::Afresh;
@@ -128,14 +206,27 @@ fs::path PreferenceFile::SetAside() {
   return existed ? aside : fs::path();
 }
 
-void PreferenceFile::KeepSpare() {
-  Log::Contain("Keeping a spare copy of the save", [this] {
+bool PreferenceFile::RefreshCopies(bool isChecked) {
+  return Log::Contain("Keeping a spare copy of the save", [this, isChecked] {
+    if (!isChecked && !IsSound(db.get()))
+      throw StorageError(fmt::format("{} fails its check, so the copies are kept", path.string()));
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(db.get(), "main", &size, 0),
                                                                 sqlite3_free);
     if (!bytes) throw StorageError(sqlite3_errmsg(db.get()));
-    WriteFileAtomically(spare, {reinterpret_cast<const char*>(bytes.get()), static_cast<size_t>(size)});
+    // Written whole before the older copies move, so that a full disk or a kill costs no copy.
+    const fs::path fresh = path.string() + ".good-new";
+    WriteFileAtomically(fresh, {reinterpret_cast<const char*>(bytes.get()), static_cast<size_t>(size)});
+    Stamp(fresh, WallClock::UnixSeconds());
+    for (int index = kCopies - 2; index >= 0; --index) {
+      if (fs::exists(copies[index])) fs::rename(copies[index], copies[index + 1]);
+    }
+    fs::rename(fresh, copies[0]);
   });
+}
+
+void PreferenceFile::Checkpoint() {
+  sqlite3_exec(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
 }
 
 void PreferenceFile::Write(const Values& values, const Keys& changed) {
@@ -153,7 +244,9 @@ void PreferenceFile::Write(const Values& values, const Keys& changed) {
     Execute(db.get(), "COMMIT");
   } catch (const SqliteError& error) {
     sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    throw StorageError(fmt::format("Cannot write the save {}: {}", path.string(), error.Text));
+    // Folding the log into the file gives its room back for the next try.
+    if (error.Cause() == Preferences::Fault::DiskFull) Checkpoint();
+    throw SaveFailure(fmt::format("Cannot write the save {}: {}", path.string(), error.Text), error.Cause());
   }
 }
 

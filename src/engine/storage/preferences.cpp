@@ -13,7 +13,9 @@ struct State {
   std::unique_ptr<PreferenceFile> file;
   PreferenceFile::Values values;
   PreferenceFile::Keys changed;
-  bool failing = false;
+  Fault fault = Fault::None;
+  double untilRetry = 0;  // seconds
+  double sinceCopy = 0;   // seconds
 };
 
 template <class T>
@@ -62,29 +64,58 @@ Recovery TakeRecovery() {
   return state.file ? std::exchange(state.file->Recovered, Recovery::None) : Recovery::None;
 }
 
+int64_t RestoredCopyTime() {
+  const State& state = PerRun<State>();
+  return state.file ? state.file->RestoredCopyTime : 0;
+}
+
+Fault SaveFault() { return PerRun<State>().fault; }
+
 void Open(const std::filesystem::path& folder) {
   State& state = PerRun<State>();
   state = {};
   state.file = std::make_unique<PreferenceFile>(folder, state.values);
 }
 
-bool Commit() {
-  State& state = PerRun<State>();
-  if (state.changed.empty() || !state.file) return true;
+namespace {
+
+bool Write(State& state) {
   try {
     state.file->Write(state.values, state.changed);
-  } catch (const StorageError& error) {
-    if (!std::exchange(state.failing, true)) Log::Error("{}. The game keeps trying.", error.what());
+  } catch (const SaveFailure& error) {
+    if (std::exchange(state.fault, error.Cause) == Fault::None) Log::Error("{}. The game keeps trying.", error.what());
+    state.untilRetry = kRetrySeconds;
     return false;
   }
   state.changed.clear();
-  if (std::exchange(state.failing, false)) Log::Info("Saving works again, and nothing was lost");
+  if (std::exchange(state.fault, Fault::None) != Fault::None) Log::Info("Saving works again, and nothing was lost");
+  return true;
+}
+
+}  // namespace
+
+bool Commit(double seconds) {
+  State& state = PerRun<State>();
+  if (!state.file) return true;
+  state.untilRetry -= seconds;
+  state.sinceCopy += seconds;
+  if (state.fault != Fault::None && state.untilRetry > 0) return false;
+  if (!state.changed.empty() && !Write(state)) return false;
+  if (state.sinceCopy >= kCopySeconds) {
+    state.sinceCopy = 0;
+    state.file->RefreshCopies();
+  }
   return true;
 }
 
 void Close() {
-  if (!Commit()) Log::Error("The latest progress could not be saved");
-  PerRun<State>() = {};
+  State& state = PerRun<State>();
+  if (state.file && (state.changed.empty() || Write(state))) {
+    state.file->RefreshCopies();
+  } else if (state.file) {
+    Log::Error("The latest progress could not be saved");
+  }
+  state = {};
 }
 
 }  // namespace Engine::Preferences

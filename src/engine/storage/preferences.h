@@ -2,6 +2,7 @@
 // frame together, so there is nothing to flush.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,11 +27,20 @@ void ForEach(const std::function<void(std::string_view key, std::string_view val
 // What opening the save had to do about a damaged file. It is told once.
 enum class Recovery { None, FromSpare, Afresh };
 Recovery TakeRecovery();
+// The Unix time at which the copy that the game went on from was made; 0 when none was needed.
+int64_t RestoredCopyTime();
+
+// Why saving fails, for as long as it does: the player is told, and the writes wait in memory.
+enum class Fault { None, DiskFull, ReadOnly, DiskError, InUse };
+Fault SaveFault();
 
 // For the runtime. Open throws StorageError when the folder is in use or unusable; until then nothing reaches the disk.
 void Open(const std::filesystem::path& folder);
-// After a failure, which is logged, the writes stay in memory and the next commit tries them again.
-bool Commit();
+// `seconds` is the time since the last call. After a failure, which is logged, the writes stay in memory and are tried
+// again once kRetrySeconds have passed; every kCopySeconds the spare copies are refreshed.
+bool Commit(double seconds = 0);
+constexpr double kRetrySeconds = 2;
+constexpr double kCopySeconds = 10 * 60;
 void Close();
 
 }  // namespace Engine::Preferences

@@ -89,6 +89,7 @@ void PVPModule::SetMyRankInfo() {
 }
 
 void PVPModule::RefreshRank() {
+  LastRefreshRankTime = SUtility::Stamp_Mended(LastRefreshRankTime, SUtility::Stamp_Today_23_59_59());
   if (LastRefreshRankTime < SUtility::Stamp_NowDateTime()) {
     LastRefreshRankTime = SUtility::Stamp_Today_23_59_59();
     for (PVPRankInfo& entry : PvpRankInfos) entry.RandomRank();

@@ -120,6 +120,7 @@ bool PrizeModule::UseVideoOnce() {
 
 void PrizeModule::RefreshCardDiamond() {
   const int64_t today = SUtility::Stamp_Today_00_00_00();
+  CardDiamondTime = SUtility::Stamp_Mended(CardDiamondTime, today);
   if (CardDiamondTime >= today) return;
   CardDiamondTime = today;
   UseCardDiamondTimes = 0;

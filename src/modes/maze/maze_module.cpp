@@ -90,6 +90,8 @@ int64_t MazeModule::LeftTime() const { return SUtility::Stamp_Today_23_59_59() -
 bool MazeModule::CheckRefresh() const { return SUtility::Stamp_NowDateTime() > LastTime; }
 
 void MazeModule::Refresh() {
+  const int64_t today = SUtility::Stamp_Today_23_59_59();
+  if (SUtility::Stamp_IsFromWrongClock(LastTime, today)) LastTime = today;
   if (!CheckRefresh()) return;
   NowMazeInfo->ClearData();
   Floor = 1;

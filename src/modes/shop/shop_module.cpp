@@ -84,7 +84,9 @@ void ShopModule::Ready() {
 }
 
 void ShopModule::CheckRefresh() {
-  if (LastRefreshShopTimeStamp >= SUtility::Stamp_Today_00_00_00()) return;
+  const int64_t today = SUtility::Stamp_Today_00_00_00();
+  LastRefreshShopTimeStamp = SUtility::Stamp_Mended(LastRefreshShopTimeStamp, today);
+  if (LastRefreshShopTimeStamp >= today) return;
   TodayRefreshTimes = 0;
   RefreshShop();
 }

@@ -6,6 +6,7 @@
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
 #include "engine/storage/preferences.h"
+#include "engine/time/wall_clock.h"
 #include "screens/main/board/battle_page.h"
 #include "screens/main/common/common_dialog.h"
 #include "screens/main/settings/profile_dialogs.h"
@@ -71,8 +72,14 @@ Routine GameBoard::TellOfRecovery() {
   co_await NextFrame();
   const Recovery recovery = Preferences::TakeRecovery();
   if (recovery == Recovery::None) co_return;
-  const char* key = recovery == Recovery::FromSpare ? "UI_GAMEBOARD_SAVERESTORED" : "UI_GAMEBOARD_SAVELOST";
-  CommonDialog::Alert(LocalizedUtil::T(key), {});
+  if (recovery == Recovery::Afresh) {
+    CommonDialog::Alert(LocalizedUtil::T("UI_GAMEBOARD_SAVELOST"), {});
+    co_return;
+  }
+  // The copy's time on the player's own clock.
+  const DateTime copy = WallClock::ToLocal(Preferences::RestoredCopyTime());
+  CommonDialog::Alert(
+      LocalizedUtil::T("UI_GAMEBOARD_SAVERESTORED", copy.Day, copy.Month, copy.Year, copy.Hour, copy.Minute), {});
 }
 
 void GameBoard::OnUIResume(bool /*fromCover*/) {
