@@ -35,6 +35,7 @@ struct CannedReply {
   std::string Body;
   std::string Type = "application/json";
   int DelayMs = 0;
+  int TrickleMs = 0;  // when set, the body goes one byte at a time, this far apart
 };
 
 // Gives the same answer to every request, or what a handler makes of each path. The handler runs on the server's

@@ -35,7 +35,7 @@ IAPProduct::IAPProduct(const VorqGamePayOrder& order)
       Name(order.Info["name"].GetString().value_or("")),
       Desc(order.Info["desc"].GetString().value_or("")),
       ImgName(order.Info["img"].GetString().value_or("")),
-      Type(order.Info["type"].OptEnum(IAPProductType::Consumable)),
+      Type(static_cast<IAPProductType>(order.Info["type"].OptInteger(static_cast<int>(IAPProductType::Consumable)))),
       Goods(order.Payload),
       CNPrice(order.CnPrice),
       USPrice(order.UsPrice),
@@ -65,15 +65,15 @@ std::string IAPProduct::LocalPrice() const {
 
 int IAPModule::AmountOf(const JToken& pair) {
   if (pair.OptArray().Count() < 2) return 0;
-  const int amount = pair[1].OptInt();
-  return amount > 0 && pair[1].OptDouble() == amount ? amount : 0;
+  const int amount = pair[1].OptInteger(0);
+  return amount > 0 ? amount : 0;
 }
 
 int IAPModule::DiamondsIn(const JArray& goods) {
   int64_t sum = 0;
   for (const JToken& item : goods) {
     const int amount = AmountOf(item);
-    if (amount > 0 && item[0].OptInt() == static_cast<int>(IAPItemType::Diamond)) sum += amount;
+    if (amount > 0 && item[0].OptInteger(-1) == static_cast<int>(IAPItemType::Diamond)) sum += amount;
   }
   return static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
 }
