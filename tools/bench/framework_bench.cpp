@@ -23,7 +23,7 @@ BENCHMARK(ParseTables)->Unit(benchmark::kMillisecond);
 // "0" or a member of an object, cost the reader a node.
 void ReadReply(benchmark::State& state, std::string_view item, bool isMember) {
   std::string text = isMember ? "{" : "[";
-  const int values = static_cast<int>(kMaxReplyValues) - 1;
+  const int values = static_cast<int>(kMaxReplyValues) - 2;  // within the envelope and the list
   for (int i = 0; i < values; ++i) {
     if (i > 0) text += ',';
     if (isMember) text += fmt::format(R"("m{}":)", i);
@@ -34,6 +34,7 @@ void ReadReply(benchmark::State& state, std::string_view item, bool isMember) {
   for (auto _ : state) {
     const size_t before = mallinfo2().uordblks;
     const JReply reply = JReply::Read(R"({"P":)" + text + "}");
+    if (!reply.Object) state.SkipWithError("the reply was refused");
     bytesPerValue = static_cast<double>(mallinfo2().uordblks - before) / values;
     benchmark::DoNotOptimize(reply);
   }
