@@ -18,6 +18,7 @@
 #include "platform/account/login_module.h"
 #include "platform/adverts/ads_module.h"
 #include "platform/adverts/brivo_ads.h"
+#include "platform/native/native_module.h"
 #include "platform/purchases/iap_module.h"
 #include "support/client_test.h"
 #include "support/scenario_test.h"
@@ -443,6 +444,29 @@ TEST_F(HostileServicesTest, AReplyCostsNoMoreThanItsSizeOrItIsRefusedOnce) {
        [&] {
          EXPECT_FALSE(Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", done); }));
          EXPECT_THAT(TakeTips(), SizeIs(1));
+       }},
+      {"a login whose token would be saved at 100 KB", "/ucenter/user/login_with_username",
+       {.Body = JObject{{"code", 0}, {"data", JObject{{"username", "u"}, {"token", std::string(100000, 't')}}}}
+                    .ToString()},
+       [&] {
+         EXPECT_FALSE(Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", done); }));
+         EXPECT_EQ(Pass().Username.Get(), "");
+         EXPECT_THAT(TakeErrors(),
+                     ElementsAre("[BVPass] Refused the login, since its token is longer than 1024 bytes"));
+       }},
+      {"prices from the host past the shop's", "/none", {},
+       [&] {
+         const auto prices = [](int count, size_t length) {
+           JObject texts;
+           for (int i = 0; i < count; ++i) texts.Set(fmt::format("store.{}", i), std::string(length, '9'));
+           return texts.ToString();
+         };
+         NativeModule& native = *Client::Ins()->Native;
+         native.OnEvent("IAP.Update", prices(60, 8));
+         native.OnEvent("IAP.Update", prices(101, 8));
+         native.OnEvent("IAP.Update", prices(1, 41));
+         EXPECT_EQ(Client::Ins()->Config["IAPPrice"].Count(), 60);
+         EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("IAP.Update: refused the prices"))));
        }},
   };
   for (const Case& given : cases) {

@@ -47,6 +47,8 @@ JObject WithoutSecrets(const JObject& json) {
   return copy;
 }
 
+constexpr size_t kMaxCredentialBytes = 1024;
+
 bool IsSuccess(const JObject& reply) { return reply["code"].OptInteger(-1) == 0; }
 
 std::optional<std::string> MessageOf(const JObject& reply) {
@@ -112,6 +114,14 @@ HostAnswer BVPassLogin::RequestCallback(const std::string& error, const WebReque
     return std::nullopt;
   }
   const JObject data = reply["data"].OptObject();
+  // Saved, and sent again at every start: a longer one is no credential the service hands out.
+  for (const char* name : {"username", "password", "open_id", "token"}) {
+    if (data[name].OptString().size() > kMaxCredentialBytes) {
+      Log::Error("[BVPass] Refused the login, since its {} is longer than {} bytes", name, kMaxCredentialBytes);
+      ShowTip("GAMECLIENT_BVPASSLOGIN_REQUESTCALLBACK");
+      return std::nullopt;
+    }
+  }
   if (data["username"].IsString()) Username = data["username"].AsString();
   if (data["password"].IsString()) Password = data["password"].AsString();
   OpenID = data["open_id"].GetString().value_or("");
