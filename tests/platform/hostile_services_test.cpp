@@ -454,6 +454,25 @@ TEST_F(HostileServicesTest, AReplyCostsNoMoreThanItsSizeOrItIsRefusedOnce) {
          EXPECT_THAT(TakeErrors(),
                      ElementsAre("[BVPass] Refused the login, since its token is longer than 1024 bytes"));
        }},
+      {"an update check of more patches than the game has files", "/api/update/check",
+       {.Body = [] {
+         JObject patches;
+         for (int i = 0; i < 1001; ++i) patches.Set(fmt::format("p{}", i), JObject{{"Version", 1}, {"MD5", ""}});
+         return JObject{{"P", JObject{{"Type", 2}, {"Patches", patches}}}}.ToString();
+       }()},
+       [&] {
+         struct Updater : Tracked, IUpdateListener {
+           void OnError(const std::string& error) override { heard = error; }
+           void OnFindPatchUpdate(const std::string&, float) override { heard = "patches"; }
+           std::string heard;
+         } updater;
+         UpdateManager::Ins()->Init(100, true);
+         UpdateManager::Ins()->CheckUpdate(VorqGameCenter::CheckUpdateURL(), {}, &updater);
+         const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(60);
+         while (updater.heard.empty() && Clock::now() < giveUp) RunFrames();
+         EXPECT_EQ(updater.heard, "1001 patches are more than 1000");
+         EXPECT_THAT(TakeErrors(), SizeIs(1));
+       }},
       {"prices from the host past the shop's", "/none", {},
        [&] {
          const auto prices = [](int count, size_t length) {

@@ -11,6 +11,13 @@
 #include "framework/util/outside_text.h"
 
 namespace VorqPlugin {
+namespace {
+
+// A patch replaces one of the game's files, of which it ships a few hundred.
+constexpr int kMaxPatches = 1000;
+
+}  // namespace
+
 namespace fs = std::filesystem;
 namespace {
 
@@ -83,6 +90,11 @@ void UpdateManager::OnReply(const std::string& error, const WebRequest& reply) {
   }
 
   const JObject payload = (*envelope)["P"].OptObject();
+  if (const int patches = payload["Patches"].OptObject().Count(); patches > kMaxPatches) {
+    const std::string refusal = fmt::format("{} patches are more than {}", patches, kMaxPatches);
+    Log::Error("The update check refused its reply, since its {}", refusal);
+    return Hearer().OnError(refusal);
+  }
   updateType = static_cast<UpdateType>(payload["Type"].OptInteger(static_cast<int>(UpdateType::NoUpdate)));
   switch (updateType) {
     case UpdateType::Patch:
