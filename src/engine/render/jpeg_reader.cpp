@@ -1,12 +1,14 @@
 #include "engine/render/jpeg_reader.h"
 
-// The library's header needs these declared first.
-#include <jpeglib.h>
-
 #include <csetjmp>
+#include <cstring>
+
+// The library's header needs FILE and size_t declared before it.
+// clang-format off
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
+#include <jpeglib.h>
+// clang-format on
 
 namespace Engine {
 namespace {
