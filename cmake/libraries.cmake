@@ -7,6 +7,7 @@ pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
   fribidi
   harfbuzz
   libcurl
+  libjpeg
   libpng
   libpcre2-8
   libqrencode

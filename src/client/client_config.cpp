@@ -30,11 +30,23 @@ constexpr std::pair<std::string_view, bool ClientConfig::*> kSwitches[] = {
     {"SupportScan", &ClientConfig::SupportScan},
 };
 
+constexpr std::string_view kAdHideTimeKey = "AdHideTime";
+// Read by the purchases, which the host's prices also fill.
+constexpr std::string_view kPricesKey = "IAPPrice";
+
 constexpr std::pair<std::string_view, std::string ClientConfig::*> kTexts[] = {
     {"TypeName", &ClientConfig::TypeName},
     {"BrivoAppID", &ClientConfig::BrivoAppID},
     {"share_url", &ClientConfig::ShareURL},
 };
+
+// Every key read from the layers, which is all that is kept of the service's configuration.
+std::vector<std::string> LayeredKeys() {
+  std::vector<std::string> keys{std::string(kAdHideTimeKey), std::string(kPricesKey)};
+  for (const auto& [key, field] : kSwitches) keys.emplace_back(key);
+  for (const auto& [key, field] : kTexts) keys.emplace_back(key);
+  return keys;
+}
 
 }  // namespace
 
@@ -54,6 +66,7 @@ void ClientConfig::Load() {
   });
   Set(data);
   TVMode |= Runtime::Get().Options().Television;
+  VorqGameCenter::SetConfigKeys(LayeredKeys());
   VorqGameCenter::OnConfigInited().Add(*this, [this](const JObject& config) { UpdateServerConfig(config); });
 }
 
@@ -94,7 +107,7 @@ void ClientConfig::Update() {
   for (const auto& [key, field] : kTexts) this->*field = (*this)[key].OptString(this->*field);
   CheckUpdateURL = VorqGameCenter::CheckUpdateURL();
   FeedbackURL = VorqGameCenter::FeedBackURL();
-  const std::optional<JArray> hideTime = (*this)["AdHideTime"].GetArray();
+  const std::optional<JArray> hideTime = (*this)[kAdHideTimeKey].GetArray();
   AdHideTime = hideTime ? std::make_shared<const JArray>(*hideTime) : nullptr;
 }
 

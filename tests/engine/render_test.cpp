@@ -1,4 +1,8 @@
+#include <cstdio>
 #include <cstring>
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
 
 #include "engine/assets/resources.h"
 #include "engine/core/utf8.h"
@@ -189,6 +193,61 @@ class PageTest : public RenderTest {
   const std::string file = dataDir.Path() / "page.png";
   const std::shared_ptr<Texture> page = std::make_shared<Texture>(file);
 };
+
+// Half red, half blue, as a camera or a drawing program would save it.
+std::string EncodeJpeg(bool isGrey, bool isProgressive) {
+  constexpr int kWidth = 32, kHeight = 16;
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* bytes = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &bytes, &size);
+  info.image_width = kWidth;
+  info.image_height = kHeight;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  if (isGrey) jpeg_set_colorspace(&info, JCS_GRAYSCALE);
+  if (isProgressive) jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(kWidth * 3);
+  for (int x = 0; x < kWidth; ++x) {
+    const std::array<unsigned char, 3> colour =
+        x < kWidth / 2 ? std::array<unsigned char, 3>{230, 30, 30} : std::array<unsigned char, 3>{30, 60, 220};
+    std::memcpy(&row[x * 3], colour.data(), 3);
+  }
+  for (JSAMPROW line = row.data(); info.next_scanline < info.image_height;) jpeg_write_scanlines(&info, &line, 1);
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string jpeg(reinterpret_cast<char*>(bytes), size);
+  std::free(bytes);
+  return jpeg;
+}
+
+TEST_F(RenderTest, AJpegFromTheWebDecodesToItsColours) {
+  const struct {
+    bool isGrey, isProgressive;
+    std::array<int, 3> left, right;
+  } cases[] = {{false, false, {230, 30, 30}, {30, 60, 220}},
+               {false, true, {230, 30, 30}, {30, 60, 220}},
+               {true, false, {90, 90, 90}, {69, 69, 69}}};
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.isGrey ? "grey" : given.isProgressive ? "progressive" : "baseline");
+    std::string fault;
+    const auto bitmap = Bitmap::Decode(EncodeJpeg(given.isGrey, given.isProgressive), &fault);
+    ASSERT_TRUE(bitmap) << fault;
+    EXPECT_EQ(std::pair(bitmap->Width, bitmap->Height), std::pair(32, 16));
+    for (const auto& [x, expected] : {std::pair(4, given.left), std::pair(28, given.right)}) {
+      for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(bitmap->Pixels[bitmap->Offset(x, 8) + channel], expected[channel], 6) << x << " " << channel;
+      }
+      EXPECT_EQ(bitmap->Pixels[bitmap->Offset(x, 8) + 3], 255);
+    }
+  }
+}
 
 TEST_F(PageTest, APageReadAheadOnAnotherThreadHasThePixelsOfOneReadOnTheSpot) {
   Texture ahead(file);

@@ -20,6 +20,7 @@
 #include "platform/account/login_module.h"
 #include "platform/adverts/ads_module.h"
 #include "platform/adverts/brivo_ads.h"
+#include "platform/native/native_module.h"
 #include "platform/purchases/iap_module.h"
 #include "support/client_test.h"
 #include "support/scenario_test.h"
@@ -75,7 +76,11 @@ class HostileServicesTest : public ClientTest {
   }
 
   static BVPassLogin& Pass() { return BVPassLogin::Get(); }
+
+  std::string serverUrl;
 };
+
+using Clock = std::chrono::steady_clock;
 
 TEST_F(HostileServicesTest, APaymentBeyondReasonIsRefusedWholeOnceAndTheOthersAreCredited) {
   JArray payments = JArray::OptParse(R"([
@@ -201,31 +206,54 @@ TEST_F(HostileServicesTest, AReplyPastItsKindsLimitFailsAsTooLargeWithoutBeingRe
   }
 }
 
-// A PNG of one bit a pixel, which takes little room to send and a lot to decode.
-std::string BlankPng(uint32_t width, uint32_t height) {
-  const auto chunk = [](std::string_view type, const std::string& data) {
-    std::string bytes;
-    for (const uint32_t word : {static_cast<uint32_t>(data.size())}) {
-      for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(word >> shift);
-    }
-    const std::string body = std::string(type) + data;
-    uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
-    bytes += body;
-    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(crc >> shift);
-    return bytes;
-  };
-  const auto big = [](uint32_t value) {
-    std::string bytes;
-    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
-    return bytes;
-  };
-  const std::string rows(static_cast<size_t>((width + 7) / 8 + 1) * height, '\0');
-  std::string packed(compressBound(rows.size()), '\0');
+std::string BigEndian(uint32_t value) {
+  std::string bytes;
+  for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
+  return bytes;
+}
+
+std::string PngChunk(std::string_view type, const std::string& data) {
+  const std::string body = std::string(type) + data;
+  return BigEndian(data.size()) + body + BigEndian(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+}
+
+std::string Deflated(const std::string& bytes) {
+  std::string packed(compressBound(bytes.size()), '\0');
   uLongf size = packed.size();
-  compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size());
+  compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
   packed.resize(size);
-  const std::string header = big(width) + big(height) + std::string("\x01\x00\x00\x00\x00", 5);
-  return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", "");
+  return packed;
+}
+
+// A PNG of one bit a pixel, which takes little room to send and a lot to decode. `extra` goes before the pixels.
+std::string BlankPng(uint32_t width, uint32_t height, const std::string& extra = "") {
+  const std::string rows(static_cast<size_t>((width + 7) / 8 + 1) * height, '\0');
+  const std::string header = BigEndian(width) + BigEndian(height) + std::string("\x01\x00\x00\x00\x00", 5);
+  return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) + extra + PngChunk("IDAT", Deflated(rows)) +
+         PngChunk("IEND", "");
+}
+
+// A grey progressive JPEG of 2048 x 1024 whose scans after the first each end every block at once: a few bytes a
+// scan, and a pass over the whole picture for the decoder.
+std::string ProgressiveJpeg(int scans) {
+  const auto segment = [](uint8_t marker, const std::string& data) {
+    const size_t length = data.size() + 2;
+    return std::string{'\xff', static_cast<char>(marker), static_cast<char>(length >> 8), static_cast<char>(length)} +
+           data;
+  };
+  const std::string quantisation = std::string(1, '\0') + std::string(64, '\x01');
+  const std::string frame("\x08\x04\x00\x08\x00\x01\x01\x11\x00", 9);  // 1024 high, 2048 wide, one component
+  // One code of one bit in each table: a DC difference of nothing, and a run of 2^14 blocks that end at once.
+  const std::string tables = std::string("\x00\x01", 2) + std::string(15, '\0') + '\0' + std::string("\x10\x01", 2) +
+                             std::string(15, '\0') + '\xe0';
+  std::string jpeg =
+      std::string("\xff\xd8", 2) + segment(0xdb, quantisation) + segment(0xc2, frame) + segment(0xc4, tables);
+  constexpr size_t kBlocks = 256 * 128;
+  jpeg += segment(0xda, std::string("\x01\x01\x00\x00\x00\x00", 6)) + std::string(kBlocks / 8, '\0');
+  const std::string ending =
+      segment(0xda, std::string("\x01\x01\x00\x01\x3f\x00", 6)) + std::string("\x00\x00\x00\x03", 4);
+  for (int scan = 1; scan < scans; ++scan) jpeg += ending;
+  return jpeg + "\xff\xd9";
 }
 
 // The segments before a JPEG's frame, with a fill byte, and no picture after it.
@@ -292,7 +320,11 @@ TEST_F(HostileServicesTest, ACatalogueOfMoreProductsThanTheShopSellsIsRefusedWho
   const struct {
     int products;
     size_t shown;
-  } cases[] = {{100, 100}, {101, 0}, {45000, 0}};
+    std::string refusal;
+  } cases[] = {{100, 100, ""},
+               {101, 0, "Order.GetList: refused the catalogue, since its 101 products are more than 100"},
+               {1500, 0, "Order.GetList: refused the catalogue, since its 1500 products are more than 100"},
+               {45000, 0, "Order.GetList: refused the reply, which is Too large: over 20000 values"}};
   for (const auto& given : cases) {
     SCOPED_TRACE(given.products);
     const std::string body = catalogue(given.products);
@@ -307,9 +339,7 @@ TEST_F(HostileServicesTest, ACatalogueOfMoreProductsThanTheShopSellsIsRefusedWho
     Await<bool>([](auto done) { Client::Ins()->IAP->UpdateProducts({*Client::Ins(), [done] { done(true); }}); });
     EXPECT_EQ(Client::Ins()->IAP->GetProductList().size(), given.shown);
     if (given.shown > 0) continue;
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(AllOf(HasSubstr("Order.GetList: refused the catalogue"),
-                                  HasSubstr(fmt::format("{} products are more than 100", given.products)))));
+    EXPECT_THAT(TakeErrors(), ElementsAre(given.refusal));
   }
 }
 
@@ -320,7 +350,7 @@ TEST_F(HostileServicesTest, AnAddressFromAServiceIsLoggedOnlyInAReadableStart) {
     const char* logged;
   } cases[] = {
       {"https://example.com/" + huge + "?who=me", "Opening https://example.com/aaa"},
-      {"javascript:\x1b[2J" + huge, "Not opening \"javascript:[2Jaaa"},
+      {"javascript:\x1b[2J" + huge, "Not opening \"javascript:aaa"},
   };
   for (const auto& given : cases) {
     SCOPED_TRACE(given.logged);
@@ -338,6 +368,191 @@ TEST_F(HostileServicesTest, AnAddressFromAServiceIsLoggedOnlyInAReadableStart) {
       EXPECT_LT(line.size(), 1000u) << line.substr(0, 200);
       EXPECT_THAT(line, Not(HasSubstr("\x1b")));
     }
+    TakeErrors();
+  }
+}
+
+// A reply well within its size that would cost far more than its size to take in, each against a stand-in that answers
+// in that way alone. Whatever comes, the answer costs a small multiple of its size, and one refusal in the log.
+TEST_F(HostileServicesTest, AReplyCostsNoMoreThanItsSizeOrItIsRefusedOnce) {
+  const auto many = [](int count, std::string_view item) {
+    std::string items;
+    for (int i = 0; i < count; ++i) items += std::string(i ? "," : "") + std::string(item);
+    return "[" + items + "]";
+  };
+  const auto payments = [&](int count, int goods) {
+    return R"({"P":)" + many(count, R"({"payload":)" + many(goods, "[1000,1]") + R"(,"count":2})") + "}";
+  };
+  const std::string invisible =
+      "\u202e\u200b\ufeff\ue000\U000F0000\u2028\u2029\u2066Wrong\u200d code\x1b[2J\x1b[31m!\x1b]0;title\x07 "
+      "\U0001F469\u200d\U0001F4BB\x1b]8;;https://example.org\x1b\\";
+  const std::string text = std::string(16 << 20, 'x');
+  std::string chunks;
+  const std::string packed = Deflated(text);
+  for (int i = 0; i < 500; ++i) chunks += PngChunk("zTXt", "Comment" + std::string(1, '\0') + '\0' + packed);
+  const std::string picture = BlankPng(810, 540, chunks);
+  ASSERT_LT(picture.size(), ReplyLimit::Picture);
+  const auto catalogue = [](std::string_view prices) {
+    return fmt::format(
+        R"({{"P":[{{"id":1,"name":"","payload":[[1000,60]],"info":{{}},"usPrice":0.99,"cnPrice":6,"order":1}},{}]}})",
+        prices);
+  };
+  const auto product = [](int id, std::string_view usPrice) {
+    return fmt::format(R"({{"id":{},"name":"","payload":[[1000,1]],"info":{{}},"usPrice":{},"cnPrice":6,"order":1}})",
+                       id, usPrice);
+  };
+  const auto advert = [this](const std::string& url) {
+    const auto info =
+        std::make_shared<BrivoAdInfo>(JObject{{"id", 1}, {"type", 1}, {"url", "https://example.org"}, {"img", url}});
+    EXPECT_TRUE(Await<bool>([&](auto done) { info->LoadADTextureAysnc({*Client::Ins(), [done] { done(true); }}); }));
+    return info;
+  };
+
+  struct Case {
+    const char* name;
+    std::string path;  // of the one request answered so; every other gets an empty answer
+    Services::CannedReply reply;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"payments past those of an answer", "/api/order/getpayresult", {.Body = payments(101, 1)},
+       [&] {
+         RunSeconds(3);
+         EXPECT_THAT(TakeErrors(), ElementsAre("Order.GetPayResult: refused the answer, since its 101 payments are "
+                                               "more than 100"));
+       }},
+      {"goods past those of an answer", "/api/order/getpayresult", {.Body = payments(60, 10)},
+       [&] {
+         RunSeconds(3);
+         EXPECT_THAT(TakeErrors(),
+                     ElementsAre("Order.GetPayResult: refused the answer, since its goods are more than 1000"));
+       }},
+      {"a flood of empty objects", "/api/order/getpayresult", {.Body = R"({"P":)" + many(1390000, "{}") + "}"},
+       [&] {
+         RunSeconds(3);
+         EXPECT_THAT(TakeErrors(), ElementsAre("Order.GetPayResult: refused the reply, which is Too large: over "
+                                               "20000 values"));
+       }},
+      {"a configuration of what the game never reads", "/api/report/upload",
+       {.Body = JObject{{"P", JObject{{"config", JObject{{"Junk", JArray::OptParse(many(15000, "{}"))},
+                                                        {"TypeName", std::string(5000, 'x')},
+                                                        {"AdHideTime", JArray::OptParse("[[1, 2]]")}}}}}}
+                    .ToString()},
+       [&] {
+         for (int frame = 0; frame < 1500 && !VorqGameCenter::Config()["AdHideTime"].IsValid(); ++frame) RunFrames();
+         EXPECT_EQ(VorqGameCenter::Config().ToString(), R"({"AdHideTime":[[1,2]]})");
+         EXPECT_THAT(TakeErrors(), ElementsAre("Report.Upload: left TypeName out of the configuration, past 4096 "
+                                               "bytes each"));
+         Connect("");  // and so it is stored
+         EXPECT_EQ(VorqGameCenter::Config().ToString(), R"({"AdHideTime":[[1,2]]})");
+       }},
+      {"a JPEG of 20,000 scans", "/a.jpg", {.Body = ProgressiveJpeg(20000), .Type = "image/jpeg"},
+       [&] {
+         EXPECT_FALSE(advert(serverUrl + "/a.jpg")->ADTexture);
+         EXPECT_THAT(logLines, Contains(HasSubstr("Download Texture Fail! Error:more than 100 scans")));
+       }},
+      {"a PNG of 500 texts of 16 MiB", "/a.png", {.Body = picture, .Type = "image/png"},
+       [&] {
+         // The texts are skipped unread: the picture comes at once, where reading them would take a minute.
+         const Clock::time_point start = Clock::now();
+         EXPECT_TRUE(advert(serverUrl + "/a.png")->ADTexture);
+         EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+       }},
+      {"a picture one byte at a time", "/slow.png", {.Body = BlankPng(810, 540, PngChunk("tEXt", std::string(1000, 'x'))), .Type = "image/png", .TrickleMs = 100},
+       [&] {
+         const auto info = std::make_shared<BrivoAdInfo>(
+             JObject{{"id", 1}, {"type", 1}, {"url", "https://example.org"}, {"img", serverUrl + "/slow.png"}});
+         const auto done = std::make_shared<bool>(false);
+         info->LoadADTextureAysnc({*Client::Ins(), [done] { *done = true; }});
+         const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(ReplyDeadline::Picture * 3);
+         while (!*done && Clock::now() < giveUp) RunFrames();
+         EXPECT_TRUE(*done);
+         EXPECT_FALSE(info->ADTexture);
+         EXPECT_THAT(logLines, Contains(HasSubstr("Timeout")));
+       }},
+      {"a refusal of invisible characters and escapes", "/api/client/useredeemcode",
+       {.Body = JObject{{"E", invisible}}.ToString()},
+       [&] {
+         const ApiReply redeemed = Await<ApiReply>(
+             [](auto done) { VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"code", "EMBER"}}, done); });
+         EXPECT_EQ(redeemed.ApiError, "Wrong code! \U0001F469\u200d\U0001F4BB");
+       }},
+      {"prices beyond reason", "/api/order/getlist",
+       {.Body = catalogue(product(2, "1e39") + "," + product(3, "-1") + "," + product(4, "1e-30") + "," +
+                          product(5, "100001"))},
+       [&] {
+         RunSeconds(1);  // the catalogue asked for at the start
+         TakeErrors();
+         Await<bool>([](auto done) { Client::Ins()->IAP->UpdateProducts({*Client::Ins(), [done] { done(true); }}); });
+         ASSERT_THAT(Client::Ins()->IAP->GetProductList(), SizeIs(1));
+         EXPECT_EQ(Client::Ins()->IAP->GetProductList()[0]->LocalPrice(), "$0.99");
+         EXPECT_THAT(TakeErrors(), AllOf(Each(HasSubstr("Order.GetList: refused the product")), SizeIs(4),
+                                         Contains(HasSubstr("usPrice inf")), Contains(HasSubstr("usPrice -1")),
+                                         Contains(HasSubstr("usPrice 1e-30")), Contains(HasSubstr("usPrice 100001"))));
+       }},
+      {"an account's code of 0.9", "/ucenter/user/login_with_username",
+       {.Body = R"({"code":0.9,"data":{"username":"u","open_id":"o","token":"t"}})"},
+       [&] {
+         EXPECT_FALSE(Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", {*Client::Ins(), done}); }));
+         EXPECT_THAT(TakeTips(), SizeIs(1));
+       }},
+      {"a login whose token would be saved at 100 KB", "/ucenter/user/login_with_username",
+       {.Body = JObject{{"code", 0}, {"data", JObject{{"username", "u"}, {"token", std::string(100000, 't')}}}}
+                    .ToString()},
+       [&] {
+         EXPECT_FALSE(Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", {*Client::Ins(), done}); }));
+         EXPECT_EQ(Pass().Username.Get(), "");
+         EXPECT_THAT(TakeErrors(),
+                     ElementsAre("[BVPass] Refused the login, since its token is longer than 1024 bytes"));
+       }},
+      {"an update check of more patches than the game has files", "/api/update/check",
+       {.Body = [] {
+         JObject patches;
+         for (int i = 0; i < 1001; ++i) patches.Set(fmt::format("p{}", i), JObject{{"Version", 1}, {"MD5", ""}});
+         return JObject{{"P", JObject{{"Type", 2}, {"Patches", patches}}}}.ToString();
+       }()},
+       [&] {
+         struct Updater : Tracked, IUpdateListener {
+           void OnError(const std::string& error) override { heard = error; }
+           void OnFindPatchUpdate(const std::string&, float) override { heard = "patches"; }
+           std::string heard;
+         } updater;
+         UpdateManager::Ins()->Init(100, true);
+         UpdateManager::Ins()->CheckUpdate(VorqGameCenter::CheckUpdateURL(), {}, &updater);
+         const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(60);
+         while (updater.heard.empty() && Clock::now() < giveUp) RunFrames();
+         EXPECT_EQ(updater.heard, "1001 patches are more than 1000");
+         EXPECT_THAT(TakeErrors(), SizeIs(1));
+       }},
+      {"prices from the host past the shop's", "/none", {},
+       [&] {
+         const auto prices = [](int count, size_t length) {
+           JObject texts;
+           for (int i = 0; i < count; ++i) texts.Set(fmt::format("store.{}", i), std::string(length, '9'));
+           return texts.ToString();
+         };
+         NativeModule& native = *Client::Ins()->Native;
+         native.OnEvent("IAP.Update", prices(60, 8));
+         native.OnEvent("IAP.Update", prices(101, 8));
+         native.OnEvent("IAP.Update", prices(1, 41));
+         EXPECT_EQ(Client::Ins()->Config["IAPPrice"].Count(), 60);
+         EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("IAP.Update: refused the prices"))));
+       }},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.name);
+    const Services::CannedServer server([&](const std::string& path) {
+      if (path == given.path) return given.reply;
+      return Services::CannedReply{.Body = path.starts_with("/api/") ? R"({"P":[]})" : R"({"code":1})"};
+    });
+    serverUrl = server.Url();
+    Connect(server.Url());
+    const int diamonds = Player().Diamond();
+    TakePeakKilobytes();
+    const long before = TakePeakKilobytes();
+    given.check();
+    EXPECT_LT(TakePeakKilobytes(), before + kSpareKilobytes);
+    EXPECT_EQ(Player().Diamond(), diamonds);
     TakeErrors();
   }
 }
@@ -401,7 +616,7 @@ TEST_F(HostileStartTest, ACodesRewardBeyondReasonIsRefusedWholeAndTheDialogStays
   const Case cases[] = {
       {"at the bound", pairs(100, R"(["coin", 1])"), nullptr},
       {"one pair past it", pairs(101, R"(["diamond", 1])"), "101 pairs are more than 100"},
-      {"a flood", pairs(250000, R"(["diamond", 1])"), "250000 pairs are more than 100"},
+      {"a flood", pairs(5000, R"(["diamond", 1])"), "5000 pairs are more than 100"},
       {"diamonds past a balance", JArray::OptParse(R"([["diamond", 2000000000], ["diamond", 2000000000]])"),
        "overflow a balance"},
       {"coins past a balance", JArray::OptParse(R"([["diamond", 5], ["coin", 2147483647], ["coin", 1]])"),

@@ -53,7 +53,12 @@ CannedServer::CannedServer(std::string answer)
 CannedServer::CannedServer(Handler handler) : server(std::make_unique<httplib::Server>()) {
   const auto reply = [handler](const httplib::Request& request, httplib::Response& response) {
     const CannedReply canned = handler(request.path);
-    response.set_content(canned.Body, canned.Type);
+    if (canned.TrickleMs == 0) return response.set_content(canned.Body, canned.Type);
+    response.set_content_provider(canned.Body.size(), canned.Type,
+                                  [canned](size_t offset, size_t, httplib::DataSink& sink) {
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(canned.TrickleMs));
+                                    return sink.is_writable() && sink.write(&canned.Body[offset], 1);
+                                  });
   };
   server->Get(".*", reply).Post(".*", reply).set_keep_alive_max_count(1);
   server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {

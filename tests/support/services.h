@@ -35,6 +35,7 @@ class RunningServices {
 struct CannedReply {
   std::string Body;
   std::string Type = "application/json";
+  int TrickleMs = 0;  // when set, the body goes one byte at a time, this far apart
 };
 
 // Holds a stand-in's answers until the test lets them go, so that a test decides what comes first instead of hoping

@@ -19,8 +19,9 @@ char32_t ToLower(char32_t character);
 // A combining mark, which is drawn on or beside the character before it.
 bool IsMark(char32_t character);
 
-// Text from outside made safe to show or log: tabs and line breaks become a space, other control characters and
-// invalid bytes go, and past `characters` it is cut with an ellipsis. Only as much of `text` is read as is kept.
+// Text from outside made safe to show or log: tabs and line breaks become a space; other control characters, terminal
+// escape sequences whole, format characters (but for a joiner inside an emoji), private-use characters, line and
+// paragraph separators and invalid bytes go; and past `characters` it is cut with an ellipsis. Reading stops there.
 std::string Readable(std::string_view text, size_t characters);
 
 }  // namespace Engine::Utf8

@@ -131,6 +131,7 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url, const std:
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("http:") ? "http,https" : "https");
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT, ReplyDeadline::Of(limit));
   // A stated length past the limit fails before the body; an unstated one when the body reaches it.
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Transfer::Receive);

@@ -22,6 +22,17 @@ struct ReplyLimit {
 };
 constexpr std::string_view kTooLarge = "Too large";
 
+// The longest that the whole transfer of each kind may take, in seconds, however steadily it trickles in. Each leaves
+// a slow connection room for its kind's largest reply.
+struct ReplyDeadline {
+  static constexpr long Json = 30;
+  static constexpr long Picture = 30;
+  static constexpr long Download = 1800;
+  static constexpr long Of(size_t limit) {
+    return limit <= ReplyLimit::Json ? Json : limit <= ReplyLimit::Picture ? Picture : Download;
+  }
+};
+
 // "a=1&b=x%20y"
 std::string EncodeFields(const WebFields& fields);
 std::string PercentEncode(std::string_view text);

@@ -31,7 +31,9 @@ struct Bitmap {
   static Bitmap Filled(int width, int height, Rgba colour);
   // These read PNG and JPEG, and give nothing for anything else.
   static std::optional<Bitmap> Load(const std::string& file);
-  static std::optional<Bitmap> Decode(std::string_view bytes);
+  // Decode leaves out a PNG's texts and other chunks that draw nothing, and stops a JPEG of too many scans; `fault`
+  // then says why there is no picture.
+  static std::optional<Bitmap> Decode(std::string_view bytes, std::string* fault = nullptr);
   // Width and height as a PNG or JPEG header states them, read without decoding the picture.
   static std::optional<std::pair<int, int>> MeasureHeader(std::string_view bytes);
   // Throws when the file cannot be written.

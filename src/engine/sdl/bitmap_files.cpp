@@ -3,12 +3,14 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/render/jpeg_reader.h"
 #include "engine/render/texture.h"
 #include "engine/sdl/owned.h"
 
@@ -38,24 +40,30 @@ std::optional<Bitmap> ReadPng(Begin begin) {
   return isRead ? std::optional(std::move(bitmap)) : std::nullopt;
 }
 
-// JPEG comes from the web, so the library's many other decoders are kept out of it. The first use of a decoder sets
-// it up, and pictures are read on several threads; so that is done once, before any of them.
-std::optional<Bitmap> ReadJpeg(Owned<SDL_RWops, SDL_RWclose> stream) {
-  static const int decoders = IMG_Init(IMG_INIT_JPG);
-  if (!stream || !decoders) return std::nullopt;
-  Surface surface(IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get()) : nullptr);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) return std::nullopt;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
-  Bitmap bitmap{surface->w, surface->h};
-  bitmap.Pixels.resize(bitmap.Offset(0, bitmap.Height));
-  const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < bitmap.Height; ++y, row += surface->pitch) {
-    std::memcpy(&bitmap.Pixels[bitmap.Offset(0, y)], row, bitmap.Offset(0, 1));
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+  return value;
+}
+
+// The chunks that make the picture: the critical ones, whose type starts with a capital, and the transparency. The
+// others (texts, compressed or not, colour profiles, and whatever else a sender adds) are left out unread, so that they
+// cost nothing to decode; a picture from the web needs none of them.
+std::string PictureChunks(std::string_view bytes) {
+  constexpr std::size_t kFraming = 12;  // length, type and checksum
+  std::string kept(kPngSignature);
+  for (std::size_t at = kPngSignature.size(); at + kFraming <= bytes.size();) {
+    const std::size_t length = BigEndian(bytes, at);
+    if (length > bytes.size() - at - kFraming) break;  // cut short, which the library reports
+    const std::string_view type = bytes.substr(at + 4, 4);
+    const std::string_view chunk = bytes.substr(at, length + kFraming);
+    at += chunk.size();
+    if (std::isupper(static_cast<unsigned char>(type[0])) || type == "tRNS") kept += chunk;
+    if (type == "IEND") break;
   }
-  return bitmap;
+  return kept;
 }
 
 // The frame that states a JPEG's size: any start of frame but the three markers that share its range.
@@ -92,16 +100,13 @@ std::optional<std::pair<int, int>> MeasureJpeg(std::string_view bytes) {
 
 }  // namespace
 
+// A PNG's first chunk is its header, which states the width and then the height.
 std::optional<std::pair<int, int>> Bitmap::MeasureHeader(std::string_view bytes) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    const std::pair size(static_cast<int>(std::min<png_uint_32>(image.width, INT32_MAX)),
-                         static_cast<int>(std::min<png_uint_32>(image.height, INT32_MAX)));
-    png_image_free(&image);
-    return size;
-  }
-  return MeasureJpeg(bytes);
+  constexpr std::size_t kTypeAt = 12, kWidthAt = 16, kHeightAt = 20;
+  if (!bytes.starts_with(kPngSignature)) return MeasureJpeg(bytes);
+  if (bytes.size() < kHeightAt + 4 || bytes.substr(kTypeAt, 4) != "IHDR") return std::nullopt;
+  return std::pair(static_cast<int>(std::min<std::uint32_t>(BigEndian(bytes, kWidthAt), INT32_MAX)),
+                   static_cast<int>(std::min<std::uint32_t>(BigEndian(bytes, kHeightAt), INT32_MAX)));
 }
 
 // Pages are read on other threads, where SDL must not be asked to open the file: a missing one would leave an error
@@ -110,15 +115,28 @@ std::optional<Bitmap> Bitmap::Load(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  return Decode(bytes);
-}
-
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+  // The game's own pages, whose chunks are the bake's.
   if (auto png = ReadPng(
           [&](png_image& image) { return png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()); })) {
     return png;
   }
-  return ReadJpeg({SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), {}});
+  std::string fault;
+  return ReadJpeg(bytes, fault);
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, std::string* fault) {
+  std::string why;
+  std::optional<Bitmap> bitmap;
+  if (bytes.starts_with(kPngSignature)) {
+    const std::string kept = PictureChunks(bytes);
+    bitmap =
+        ReadPng([&](png_image& image) { return png_image_begin_read_from_memory(&image, kept.data(), kept.size()); });
+    if (!bitmap) why = "a damaged PNG";
+  } else {
+    bitmap = ReadJpeg(bytes, why);
+  }
+  if (!bitmap && fault) *fault = why.empty() ? "not a PNG or JPEG picture" : why;
+  return bitmap;
 }
 
 void Bitmap::SavePng(const std::string& file) const {

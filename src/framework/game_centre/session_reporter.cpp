@@ -18,6 +18,8 @@
 namespace VorqPlugin {
 namespace {
 
+namespace fs = std::filesystem;
+
 // All in seconds.
 constexpr int64_t kContinuationWindow = 30;
 constexpr int64_t kUploadSpacing = 5;
@@ -44,6 +46,30 @@ std::optional<std::string> TakePreference(std::string_view key) {
 
 void MarkAlive() { Preferences::SetString(kAliveKey, std::to_string(Now())); }
 
+// What the game reads of a remote configuration; the members that are too large are named in `tooLarge`.
+JObject KeptConfig(const JObject& remote, std::vector<std::string>& tooLarge) {
+  JObject kept;
+  for (const std::string& key : VorqGameCenter::ConfigKeys()) {
+    const JToken value = remote[key];
+    if (!value.IsValid()) continue;
+    if (value.ToString().size() > VorqGameCenter::kMaxConfigValueBytes) {
+      tooLarge.push_back(key);
+    } else {
+      kept.Set(key, value);
+    }
+  }
+  return kept;
+}
+
+// A stored configuration holds at most every read member at its largest; a larger file was left by an older version
+// that stored whatever came.
+size_t MaxStoredConfigBytes() {
+  size_t bytes = 2;
+  for (const std::string& key : VorqGameCenter::ConfigKeys())
+    bytes += key.size() + VorqGameCenter::kMaxConfigValueBytes + 4;
+  return bytes;
+}
+
 }  // namespace
 
 SessionReporter* SessionReporter::Ins() { return AutoService<SessionReporter>("VorqGameCenter"); }
@@ -52,7 +78,12 @@ void SessionReporter::OnCreate() {
   folder = Runtime::Get().Options().DataDir / "vorqgame";
   MigrateLegacyPreferences();
   heartbeatInterval = ReadObject("param")["hbInterval"].OptInt();
-  config = ReadObject("config");
+  std::error_code error;
+  const fs::path stored = folder / "config";
+  if (fs::exists(stored, error) && fs::file_size(stored, error) <= MaxStoredConfigBytes()) {
+    std::vector<std::string> tooLarge;
+    config = KeptConfig(ReadObject("config"), tooLarge);
+  }
   events.emplace(folder / "event");
 }
 
@@ -162,10 +193,15 @@ void SessionReporter::OnUploaded(const ApiReply& reply) {
   events->EndUpload(!reply.NetError);  // a refused batch would only be refused again
   if (!reply.Payload.IsObject()) return;
 
-  const int interval = reply.Payload["hbTime"].OptInt();
+  const int interval = reply.Payload["hbTime"].OptInteger(0);
   if (std::exchange(heartbeatInterval, interval) != interval) WriteHeartbeat(interval);
   if (const std::optional<JObject> remote = reply.Payload["config"].GetObject()) {
-    config = *remote;
+    std::vector<std::string> tooLarge;
+    config = KeptConfig(*remote, tooLarge);
+    if (!tooLarge.empty()) {
+      Log::Error("Report.Upload: left {} out of the configuration, past {} bytes each", fmt::join(tooLarge, ", "),
+                 VorqGameCenter::kMaxConfigValueBytes);
+    }
     WriteReportFile(folder / "config", config.ToString());
   }
   VorqGameCenter::OnConfigInited().Invoke(config);

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/strings.h"
 #include "framework/game_centre/service_addresses.h"
@@ -15,6 +16,7 @@ namespace {
 struct State {
   std::shared_ptr<const VorqGameConfig> AppConfig;
   std::string CurUid;
+  std::vector<std::string> ConfigKeys;
   Event<const JObject&> OnConfigInited;
 };
 
@@ -31,9 +33,14 @@ std::string RawDeflate(const std::string& text) {
   return wrapped.substr(kHeader, size - kHeader - kChecksum);
 }
 
-ApiReply ReadReply(const std::string& error, const WebRequest& request) {
+ApiReply ReadReply(std::string_view method, const std::string& error, const WebRequest& request) {
   if (!error.empty()) return {.NetError = error};
-  const std::optional<JObject> envelope = JObject::OptParse(request.Text(), std::nullopt);
+  const JReply read = JReply::Read(request.Text());
+  if (!read.Fault.empty()) {
+    Log::Error("{}: refused the reply, which is {}", method, read.Fault);
+    return {.NetError = read.Fault};
+  }
+  const std::optional<JObject>& envelope = read.Object;
   if (!envelope) return {.ApiError = "Response format error!"};
   if (const auto refusal = (*envelope)["E"].GetString()) return {.ApiError = OutsideText(*refusal)};
   return {.Payload = (*envelope)["P"]};
@@ -55,6 +62,9 @@ void VorqGameCenter::SetAccount(const std::string& uid, const std::string& name)
 
 const VorqGameConfig* VorqGameCenter::AppConfig() { return PerRun<State>().AppConfig.get(); }
 const std::string& VorqGameCenter::CurUid() { return PerRun<State>().CurUid; }
+void VorqGameCenter::SetConfigKeys(std::vector<std::string> keys) { PerRun<State>().ConfigKeys = std::move(keys); }
+const std::vector<std::string>& VorqGameCenter::ConfigKeys() { return PerRun<State>().ConfigKeys; }
+
 JObject VorqGameCenter::Config() { return AppConfig() ? SessionReporter::Ins()->Config() : JObject(); }
 Event<const JObject&>& VorqGameCenter::OnConfigInited() { return PerRun<State>().OnConfigInited; }
 
@@ -64,8 +74,10 @@ void VorqGameCenter::RequestAPI(std::string_view method, const JObject& paramete
   HttpManager::Watch(
       WebRequest::Post(url, RawDeflate(JObject{{"P", parameters}}.ToString()),
                        {{"Content-Type", "application/json"}, {"Content-Encoding", "deflate"}}, ReplyLimit::Json),
-      [cb = std::move(cb)](const std::string& error, const WebRequest& request) { cb(ReadReply(error, request)); }, {},
-      HttpManager::kDefaultTimeOut);
+      [cb = std::move(cb), method = std::string(method)](const std::string& error, const WebRequest& request) {
+        cb(ReadReply(method, error, request));
+      },
+      {}, HttpManager::kDefaultTimeOut);
 }
 
 std::string VorqGameCenter::CheckUpdateURL() { return Root() + "/api/update/check"; }

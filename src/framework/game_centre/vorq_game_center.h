@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "framework/json/json.h"
@@ -40,7 +41,11 @@ struct VorqGameCenter {
   static const VorqGameConfig* AppConfig();         // null before Init
   static const VorqGameConfig& RequireAppConfig();  // throws instead
   static const std::string& CurUid();               // empty before SetAccount
-  // The remote configuration, as last heard.
+  // The remote configuration, as last heard: only the members named here, which are what the game reads, are kept and
+  // stored, each of at most kMaxConfigValueBytes as JSON text. Named before Init.
+  static void SetConfigKeys(std::vector<std::string> keys);
+  static const std::vector<std::string>& ConfigKeys();
+  static constexpr size_t kMaxConfigValueBytes = 4096;
   static JObject Config();
   static Event<const JObject&>& OnConfigInited();
 

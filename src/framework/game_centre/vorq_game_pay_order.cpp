@@ -1,5 +1,7 @@
 #include "framework/game_centre/vorq_game_pay_order.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -15,6 +17,14 @@ constexpr int kMaxPayCount = 100;
 constexpr int64_t kMaxGoodsPerPayment = 1000;
 // A balance is a 32-bit number.
 constexpr double kMaxGoodsAmount = std::numeric_limits<int>::max();
+// One answer reports the payments made since the last: a few, even for a player who was away for long. Past either
+// bound the answer is refused whole, with one log line, and the service is asked again at the next chance.
+constexpr int kMaxPaymentsPerAnswer = 100;
+constexpr int64_t kMaxGoodsPerAnswer = 1000;
+// In dollars or yuan, and far above anything a store sells. A price past it, below a cent, or no finite number refuses
+// its product.
+constexpr float kMaxPrice = 100000;
+constexpr float kSmallestPrice = 0.01f;
 
 // Why the goods of a payment are not to be credited, or nothing when they are.
 std::optional<std::string> Refusal(const JArray& payload, int count) {
@@ -42,6 +52,11 @@ JObject Identity() {
 // The shop sells a handful of products; a catalogue past this is refused whole, as one that could not be read.
 constexpr int kMaxCatalogueProducts = 100;
 
+std::optional<std::string> PriceFault(std::string_view name, float price) {
+  if (std::isfinite(price) && price >= kSmallestPrice && price <= kMaxPrice) return std::nullopt;
+  return fmt::format("its {} {} is not a price from {} to {}", name, price, kSmallestPrice, kMaxPrice);
+}
+
 std::vector<VorqGamePayOrder> ReadCatalogue(const JArray& catalogue) {
   std::vector<VorqGamePayOrder> orders;
   if (catalogue.Count() > kMaxCatalogueProducts) {
@@ -49,8 +64,45 @@ std::vector<VorqGamePayOrder> ReadCatalogue(const JArray& catalogue) {
                kMaxCatalogueProducts);
     return orders;
   }
-  for (const JToken& entry : catalogue) orders.emplace_back(entry.AsObject());
+  for (const JToken& entry : catalogue) {
+    VorqGamePayOrder order(entry.AsObject());
+    std::optional<std::string> fault = PriceFault("usPrice", order.UsPrice);
+    if (!fault) fault = PriceFault("cnPrice", order.CnPrice);
+    if (fault) {
+      Log::Error("Order.GetList: refused the product {}, since {}", order.ID, *fault);
+    } else {
+      orders.push_back(std::move(order));
+    }
+  }
   return orders;
+}
+
+// Counts out the goods of the payments of one answer, each refused payment logged. Nothing, with `refusal` set, when
+// the answer is beyond reason as a whole.
+std::optional<JArray> CountOut(const JArray& payments, std::string& refusal) {
+  if (payments.Count() > kMaxPaymentsPerAnswer) {
+    refusal = fmt::format("its {} payments are more than {}", payments.Count(), kMaxPaymentsPerAnswer);
+    return std::nullopt;
+  }
+  JArray goods;
+  for (const JToken& payment : payments) {
+    // The service reports a payment only once, so a malformed one must not take the others with it. Nor may one
+    // beyond reason: it is refused whole, and the others are credited.
+    Log::Contain("Order.GetPayResult", [&] {
+      const JArray payload = payment.AsObject()["payload"].AsArray();
+      const int count = payment["count"].AsInteger();
+      if (const std::optional<std::string> fault = Refusal(payload, count)) {
+        return Log::Error("Order.GetPayResult: refused the payment {}, since {}", OutsideText(payment.ToString()),
+                          *fault);
+      }
+      if (goods.Count() + int64_t{payload.Count()} * std::max(count, 0) > kMaxGoodsPerAnswer) {
+        refusal = fmt::format("its goods are more than {}", kMaxGoodsPerAnswer);
+      }
+      for (int left = count; left > 0 && refusal.empty(); --left) goods.AddRange(payload);
+    });
+    if (!refusal.empty()) return std::nullopt;
+  }
+  return goods;
 }
 
 void AddPurchase(JObject& order, int count, const JObject& otherInfo) {
@@ -60,13 +112,13 @@ void AddPurchase(JObject& order, int count, const JObject& otherInfo) {
 }  // namespace
 
 VorqGamePayOrder::VorqGamePayOrder(const JObject& data)
-    : ID(data["id"].AsInt()),
+    : ID(data["id"].AsInteger()),
       Name(data["name"].AsString()),
       Payload(data["payload"].AsArray()),
       Info(data["info"].AsObject()),
       UsPrice(data["usPrice"].AsFloat()),
       CnPrice(data["cnPrice"].AsFloat()),
-      OrderIndex(data["order"].AsInt()),
+      OrderIndex(data["order"].AsInteger()),
       StoreID(data["googlePlayID"].OptString()) {}
 
 void VorqGamePayOrder::GetOrderList(std::function<void(std::vector<VorqGamePayOrder>)> cb, std::string_view offineIAP) {
@@ -85,20 +137,9 @@ void VorqGamePayOrder::GetOrderList(std::function<void(std::vector<VorqGamePayOr
 void VorqGamePayOrder::GetPayResult(std::function<void(const std::optional<JArray>&)> cb) {
   VorqGameCenter::RequestAPI("Order.GetPayResult", Identity(), [cb](const ApiReply& reply) {
     if (!reply.Payload.IsArray()) return cb(std::nullopt);
-    JArray goods;
-    for (const JToken& payment : reply.Payload.AsArray()) {
-      // The service reports a payment only once, so a malformed one must not take the others with it. Nor may one
-      // beyond reason: it is refused whole, and the others are credited.
-      Log::Contain("Order.GetPayResult", [&] {
-        const JArray payload = payment.AsObject()["payload"].AsArray();
-        const int count = payment["count"].AsInt();
-        if (const std::optional<std::string> refusal = Refusal(payload, count)) {
-          return Log::Error("Order.GetPayResult: refused the payment {}, since {}", OutsideText(payment.ToString()),
-                            *refusal);
-        }
-        for (int left = count; left > 0; --left) goods.AddRange(payload);
-      });
-    }
+    std::string refusal;
+    const std::optional<JArray> goods = CountOut(reply.Payload.AsArray(), refusal);
+    if (!goods) Log::Error("Order.GetPayResult: refused the answer, since {}", refusal);
     cb(goods);
   });
 }
@@ -115,6 +156,12 @@ void VorqGamePayOrder::StartPay(int count, const JObject& otherInfo, NativePayFu
   VorqGameCenter::RequestAPI("Order.CreateOrder", request, [=](const ApiReply& reply) mutable {
     const JObject created = reply.Payload.OptObject();
     if (!created["usPrice"].IsNumber() || !created["cnPrice"].IsNumber() || !created["orderId"].IsString()) {
+      return cb(std::nullopt);
+    }
+    std::optional<std::string> fault = PriceFault("usPrice", created["usPrice"].AsFloat());
+    if (!fault) fault = PriceFault("cnPrice", created["cnPrice"].AsFloat());
+    if (fault) {
+      Log::Error("Order.CreateOrder: refused the order of {}, since {}", order["id"].ToString(), *fault);
       return cb(std::nullopt);
     }
     order.Merge({{"usPrice", created["usPrice"].AsFloat()},

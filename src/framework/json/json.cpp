@@ -160,6 +160,21 @@ std::optional<JCollection> JToken::GetCollection() const {
 JValue JToken::OptValue(JValue def) const { return node->Value() ? *node->Value() : def; }
 bool JToken::OptBool(bool def) const { return OrParsed(GetBool(), *node, def); }
 int JToken::OptInt(int def) const { return OrParsed(GetInt(), *node, def); }
+
+std::optional<int> JToken::GetInteger() const {
+  const std::optional<double> number = NumberOf<double>(*node);
+  if (!number || !std::isfinite(*number) || std::trunc(*number) != *number) return std::nullopt;
+  if (*number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(*number);
+}
+
+int JToken::AsInteger() const { return Require(GetInteger(), *this, "AsInteger"); }
+
+int JToken::OptInteger(int def) const {
+  if (IsNumber()) return GetInteger().value_or(def);
+  const JString* text = std::get_if<JString>(node->Value());
+  return text ? TryParse<int>(*text).value_or(def) : def;
+}
 int64_t JToken::OptLong(int64_t def) const { return OrParsed(GetLong(), *node, def); }
 float JToken::OptFloat(float def) const { return OrParsed(GetFloat(), *node, def); }
 double JToken::OptDouble(double def) const { return OrParsed(GetDouble(), *node, def); }

@@ -36,6 +36,17 @@ struct JInvalidTypeException : JsonException {
 struct JIndexOutOfRangeException : JsonException {
   using JsonException::JsonException;
 };
+// A text of more values than its reader allows.
+struct JTooLargeException : JsonException {
+  using JsonException::JsonException;
+};
+
+// The most values, scalars and collections alike, that an answer from a service or the host may hold. Each costs the
+// reader a node of about 200 bytes however short its text, so this keeps a reply's reading to a few megabytes; the
+// largest answer the game takes, a full catalogue or a full list of paid goods, holds a few thousand.
+constexpr size_t kMaxReplyValues = 20000;
+// How a reply past the budget fails, as a request whose reply is past its size does.
+constexpr std::string_view kJsonTooLarge = "Too large";
 
 // The classes of scalar. A number keeps its class, so JInt 1 and JLong 1 differ.
 using JBool = bool;
@@ -80,8 +91,9 @@ class JToken {
   template <class T>
   static JToken Create(const T& value);
 
-  // Nothing for a blank text; throws JsonException for a malformed one. The root must be an object or an array.
-  static std::optional<JToken> Parse(std::string_view text);
+  // Nothing for a blank text; throws JsonException for a malformed one, and JTooLargeException past `maxValues`
+  // values. The root must be an object or an array.
+  static std::optional<JToken> Parse(std::string_view text, size_t maxValues = SIZE_MAX);
   static std::optional<JToken> OptParse(std::string_view text, std::optional<JToken> def);
 
   // Compact JSON for an object or an array; a scalar gives its own text, without quotes.
@@ -127,6 +139,12 @@ class JToken {
   std::optional<JCollection> GetCollection() const;
   std::optional<JArray> GetArray() const;
   std::optional<JObject> GetObject() const;
+
+  // For a field from outside that means an integer (a code, an id, a count): only a whole number within int's range,
+  // so that 0.9 is not taken as 0, nor 2^40 as its low bits. OptInteger also reads a text of an integer.
+  std::optional<int> GetInteger() const;
+  int AsInteger() const;
+  int OptInteger(int def) const;
 
   // These also convert between a string and a number or a bool.
   JValue OptValue(JValue def) const;
@@ -252,6 +270,14 @@ class JArray : public JCollection {
  private:
   friend class JToken;
   explicit JArray(std::shared_ptr<JNode> node) : JCollection(std::move(node)) {}
+};
+
+// An answer from outside, read within kMaxReplyValues.
+struct JReply {
+  std::optional<JObject> Object;  // nothing for a text that is no object, or one past the budget
+  std::string Fault;              // "Too large: over ... values" past the budget, else empty
+
+  static JReply Read(std::string_view text);
 };
 
 // Something that has an object form.

@@ -25,7 +25,7 @@ bool ReadWhole(std::string_view text, T& value, auto... base) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : text(text) {}
+  Reader(std::string_view text, size_t maxValues) : text(text), maxValues(maxValues) {}
 
   std::optional<JToken> Root() {
     Take(kByteOrderMark);
@@ -84,6 +84,7 @@ class Reader {
   }
 
   JToken Value(int depth) {
+    if (values++ == maxValues) throw JTooLargeException(fmt::format("{}: over {} values", kJsonTooLarge, maxValues));
     const char first = NextSign();
     if (first == '-' || (first >= '0' && first <= '9')) return Number();
     if (first == '"' || first == '\'') return String();
@@ -206,12 +207,25 @@ class Reader {
   }
 
   std::string_view text;
+  size_t maxValues;
+  size_t values = 0;
   size_t at = 0;
 };
 
 }  // namespace
 
-std::optional<JToken> JToken::Parse(std::string_view text) { return Reader(text).Root(); }
+std::optional<JToken> JToken::Parse(std::string_view text, size_t maxValues) { return Reader(text, maxValues).Root(); }
+
+JReply JReply::Read(std::string_view text) {
+  try {
+    const std::optional<JToken> root = JToken::Parse(text, kMaxReplyValues);
+    return {.Object = root && root->IsObject() ? root->GetObject() : std::nullopt};
+  } catch (const JTooLargeException& fault) {
+    return {.Fault = fault.what()};
+  } catch (const JsonException&) {
+    return {};
+  }
+}
 
 std::optional<JToken> JToken::OptParse(std::string_view text, std::optional<JToken> def) {
   try {

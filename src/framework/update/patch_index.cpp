@@ -5,13 +5,13 @@
 namespace VorqPlugin {
 
 PatchIndex::PatchIndex(const JObject& json, int versionCode)
-    : Version(json["Version"].OptInt(versionCode)),
-      PatchVersion(json["PatchVersion"].OptInt()),
+    : Version(json["Version"].OptInteger(versionCode)),
+      PatchVersion(json["PatchVersion"].OptInteger(0)),
       PatchBaseURL(json["URL"].OptString()),
       PatchInfo(json["Info"].OptString()) {
   for (const JToken& entry : json["Patches"].OptObject()) {
     Patches.push_back(
-        {entry.Name(), entry.Get("Version").OptInt(), entry.Get("Size").OptFloat(), entry.Get("MD5").OptString()});
+        {entry.Name(), entry.Get("Version").OptInteger(0), entry.Get("Size").OptFloat(), entry.Get("MD5").OptString()});
   }
 }
 

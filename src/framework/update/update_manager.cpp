@@ -11,6 +11,13 @@
 #include "framework/util/outside_text.h"
 
 namespace VorqPlugin {
+namespace {
+
+// A patch replaces one of the game's files, of which it ships a few hundred.
+constexpr int kMaxPatches = 1000;
+
+}  // namespace
+
 namespace fs = std::filesystem;
 namespace {
 
@@ -71,20 +78,30 @@ void UpdateManager::SendCheck() {
 void UpdateManager::OnReply(const std::string& error, const WebRequest& reply) {
   isEnable = true;
   if (!error.empty()) return Hearer().OnError(error);
-  const std::optional<JObject> envelope = JObject::OptParse(reply.Text(), std::nullopt);
+  const JReply read = JReply::Read(reply.Text());
+  if (!read.Fault.empty()) {
+    Log::Error("The update check refused its reply, which is {}", read.Fault);
+    return Hearer().OnError(read.Fault);
+  }
+  const std::optional<JObject>& envelope = read.Object;
   if (!envelope) return Hearer().OnError("Response format error!");
   if (const std::optional<std::string> refusal = (*envelope)["E"].GetString()) {
     return Hearer().OnError(OutsideText(*refusal));
   }
 
   const JObject payload = (*envelope)["P"].OptObject();
-  updateType = payload["Type"].OptEnum(UpdateType::NoUpdate);
+  if (const int patches = payload["Patches"].OptObject().Count(); patches > kMaxPatches) {
+    const std::string refusal = fmt::format("{} patches are more than {}", patches, kMaxPatches);
+    Log::Error("The update check refused its reply, since its {}", refusal);
+    return Hearer().OnError(refusal);
+  }
+  updateType = static_cast<UpdateType>(payload["Type"].OptInteger(static_cast<int>(UpdateType::NoUpdate)));
   switch (updateType) {
     case UpdateType::Patch:
       patchIndexNew.emplace(payload, versionCode);
       return Hearer().OnFindPatchUpdate(patchIndexNew->PatchInfo, patchIndexNew->TotalPatchSize());
     case UpdateType::MainPak:
-      mainPakIndexFromServer = {payload["Version"].OptInt(versionCode), payload["URL"].OptString(),
+      mainPakIndexFromServer = {payload["Version"].OptInteger(versionCode), payload["URL"].OptString(),
                                 payload["Info"].OptString()};
       return Hearer().OnFindMainUpdate(mainPakIndexFromServer->Info);
     case UpdateType::NoUpdate:

@@ -47,7 +47,9 @@ JObject WithoutSecrets(const JObject& json) {
   return copy;
 }
 
-bool IsSuccess(const JObject& reply) { return reply["code"].OptInt(-1) == 0; }
+constexpr size_t kMaxCredentialBytes = 1024;
+
+bool IsSuccess(const JObject& reply) { return reply["code"].OptInteger(-1) == 0; }
 
 std::optional<std::string> MessageOf(const JObject& reply) {
   const std::optional<std::string> message = reply["msg"].GetString();
@@ -99,13 +101,27 @@ HostAnswer BVPassLogin::RequestCallback(const std::string& error, const WebReque
     ShowTip("GAMECLIENT_BVPASSLOGIN_REQUESTCALLBACK_1");
     return std::nullopt;
   }
-  const JObject reply = JObject::OptParse(response.Text());
+  const JReply read = JReply::Read(response.Text());
+  if (!read.Fault.empty()) {
+    Log::Error("[BVPass] Refused the reply, which is {}", read.Fault);
+    ShowTip("GAMECLIENT_BVPASSLOGIN_REQUESTCALLBACK_1");
+    return std::nullopt;
+  }
+  const JObject reply = read.Object.value_or(JObject());
   Trace("OnLogin: {}", OutsideText(WithoutSecrets(reply).ToString()));
   if (!IsSuccess(reply)) {
     TipDisplay::Get().Show(MessageOf(reply).value_or(LocalizedUtil::T("GAMECLIENT_BVPASSLOGIN_REQUESTCALLBACK")));
     return std::nullopt;
   }
   const JObject data = reply["data"].OptObject();
+  // Saved, and sent again at every start: a longer one is no credential the service hands out.
+  for (const char* name : {"username", "password", "open_id", "token"}) {
+    if (data[name].OptString().size() > kMaxCredentialBytes) {
+      Log::Error("[BVPass] Refused the login, since its {} is longer than {} bytes", name, kMaxCredentialBytes);
+      ShowTip("GAMECLIENT_BVPASSLOGIN_REQUESTCALLBACK");
+      return std::nullopt;
+    }
+  }
   if (data["username"].IsString()) Username = data["username"].AsString();
   if (data["password"].IsString()) Password = data["password"].AsString();
   OpenID = data["open_id"].GetString().value_or("");
@@ -120,11 +136,14 @@ void BVPassLogin::BindCard(const std::string& cardName, const std::string& cardI
   const WebFields form{{"cardname", cardName}, {"cardid", cardID}, {"token", Token}};
   Post("bind_card", form, [this, cb](const std::string& error, const WebRequest& response) {
     PlatformScreens::Get().HideWait();
-    const JObject reply = JObject::OptParse(response.Text());
-    isBindCard = error.empty() && IsSuccess(reply);
-    if (!error.empty()) {
-      Trace("BindCard Error: {}", error);
-      TipDisplay::Get().Show(error);
+    const JReply read = JReply::Read(response.Text());
+    const JObject reply = read.Object.value_or(JObject());
+    const std::string fault = error.empty() ? read.Fault : error;
+    isBindCard = fault.empty() && IsSuccess(reply);
+    if (!read.Fault.empty()) Log::Error("[BVPass] Refused the reply, which is {}", read.Fault);
+    if (!fault.empty()) {
+      Trace("BindCard Error: {}", fault);
+      TipDisplay::Get().Show(OutsideText(fault));
     } else {
       Trace("BindCard: {}", OutsideText(WithoutSecrets(reply).ToString()));
       if (!isBindCard)

@@ -11,7 +11,7 @@ constexpr int kWeekdayOfEpoch = 4;  // a Thursday
 // A missing number reads as 0, and hours from 0 to 0 hide nothing.
 int Number(const JArray& config, int range, int end) {
   const JArray pair = range < config.Count() ? config[range].OptArray() : JArray();
-  return end < pair.Count() ? pair[end].OptInt() : 0;
+  return end < pair.Count() ? pair[end].OptInteger(0) : 0;
 }
 
 int64_t DaysFrom(int64_t from, int64_t to) { return ((to - from) % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek; }

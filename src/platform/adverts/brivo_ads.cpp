@@ -1,5 +1,8 @@
 #include "platform/adverts/brivo_ads.h"
 
+#include <chrono>
+#include <future>
+
 #include "client/client.h"
 #include "client/tips/show_tip.h"
 #include "engine/core/log.h"
@@ -48,10 +51,16 @@ Answer ReadAnswer(const std::string& error, const WebRequest& response) {
     Log::Error("{}", error);
     return {.error = error};
   }
-  const std::optional<JObject> body = JObject::OptParse(response.Text(), std::nullopt);
+  const JReply read = JReply::Read(response.Text());
+  if (!read.Fault.empty()) {
+    Log::Error("Refused the advert service's reply, which is {}", read.Fault);
+    return {.error = read.Fault};
+  }
+  const std::optional<JObject>& body = read.Object;
   if (!body) return {.error = LocalizedUtil::T(kEmptyAnswer)};
   try {
-    if ((*body)["code"].AsInt() == kSuccess) return {.ok = true, .data = (*body)["data"]};
+    // Only a whole 1 is success: a code of 0.9 or 1.5 is no answer the service gives.
+    if ((*body)["code"].AsDouble() == kSuccess) return {.ok = true, .data = (*body)["data"]};
     return {.error = OutsideText((*body)["msg"].AsString())};
   } catch (const JsonException& fault) {
     Log::Error("{}", fault.what());
@@ -62,8 +71,8 @@ Answer ReadAnswer(const std::string& error, const WebRequest& response) {
 }  // namespace
 
 BrivoAdInfo::BrivoAdInfo(const JObject& data)
-    : ID(data["id"].AsInt()),
-      ADType(data["type"].AsEnum<BrivoAdType>()),
+    : ID(data["id"].AsInteger()),
+      ADType(static_cast<BrivoAdType>(data["type"].AsInteger())),
       ADUrl(data["url"].OptString()),
       ImageUrl(data["img"].OptString()),
       IsRewarded(data["rewarded"].OptBool()),
@@ -86,11 +95,18 @@ void BrivoAdInfo::GetReward(Bound<bool> onDone) {
   BrivoAds::RequestAPI({{"adv_id", std::to_string(ID)}}, "/api/Adv/get_adv_reward", std::move(onAnswer));
 }
 
+// Waits for the decoding, which runs to its end even when the advert goes: it is bounded in size and work.
+Routine BrivoAdInfo::DecodeThenApply(BrivoAdPtr self, std::shared_ptr<WebRequest> download, Bound<> onDone) {
+  std::future<Picture> decoding = std::async(std::launch::async, [download] { return ReadPicture(*download); });
+  co_await Until([&decoding] { return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  self->ApplyPicture(decoding.get(), *download);
+  if (onDone) onDone();
+}
+
 void BrivoAdInfo::LoadADTextureAysnc(Bound<> onDone) {
   if (NeedsPicture()) {
     UResources::LoadAssetAsync(texturePath, ImageUrl, [self = shared_from_this(), onDone](const auto& download) {
-      self->SetPic(*download);
-      onDone();
+      StartFreeRoutine(DecodeThenApply(self, download, onDone));
     });
   } else {
     onDone();
@@ -101,11 +117,17 @@ void BrivoAdInfo::LoadADTexture() {
   if (NeedsPicture()) SetPic(*UResources::LoadAsset(texturePath, ImageUrl));
 }
 
-void BrivoAdInfo::SetPic(const WebRequest& download) {
-  const std::optional<std::string> fault = PictureFault(download);
-  std::shared_ptr<Texture> picture = fault ? nullptr : Texture::FromBytes(download.Text());
-  if (!picture) return Log::Warning("Download Texture Fail! Error:{}", fault.value_or("the picture is damaged"));
-  ADTexture = std::move(picture);
+BrivoAdInfo::Picture BrivoAdInfo::ReadPicture(const WebRequest& download) {
+  if (std::optional<std::string> fault = PictureFault(download)) return {.Fault = *std::move(fault)};
+  std::string fault;
+  std::optional<Bitmap> bitmap = Bitmap::Decode(download.Text(), &fault);
+  if (!bitmap) return {.Fault = fault};
+  return {.Texture = std::make_shared<Texture>(*std::move(bitmap))};
+}
+
+void BrivoAdInfo::ApplyPicture(Picture picture, const WebRequest& download) {
+  if (!picture.Texture) return Log::Warning("Download Texture Fail! Error:{}", picture.Fault);
+  ADTexture = std::move(picture.Texture);
   MergeQRCode();
   UResources::SaveAsset(texturePath, ImageUrl, download);
 }

@@ -10,6 +10,7 @@
 #include "client/namespaces.h"
 #include "engine/core/handle.h"
 #include "engine/net/web_request.h"
+#include "engine/time/routine.h"
 #include "framework/json/json.h"
 #include "framework/ui_stack/bound.h"
 
@@ -31,7 +32,8 @@ class BrivoAdInfo : public std::enable_shared_from_this<BrivoAdInfo> {
   // A failure is shown as a tip and answers false.
   void GetReward(Bound<bool> onDone);
 
-  // Both leave the advert without picture and QR code when the download fails or is no picture.
+  // Both leave the advert without picture and QR code when the download fails or is no picture. The first decodes
+  // the picture on another thread, and so holds no frame up.
   void LoadADTextureAysnc(Bound<> onDone);
   void LoadADTexture();
 
@@ -44,8 +46,18 @@ class BrivoAdInfo : public std::enable_shared_from_this<BrivoAdInfo> {
   std::shared_ptr<Texture> QRCodeTexture;
 
  private:
+  // A decoded picture, or why there is none.
+  struct Picture {
+    std::shared_ptr<Engine::Texture> Texture;
+    std::string Fault;
+  };
+  static Picture ReadPicture(const WebRequest& download);
+  static Routine DecodeThenApply(std::shared_ptr<BrivoAdInfo> self, std::shared_ptr<WebRequest> download,
+                                 Bound<> onDone);
+
   bool NeedsPicture() const { return !ADTexture && !ImageUrl.empty(); }
-  void SetPic(const WebRequest& download);
+  void SetPic(const WebRequest& download) { ApplyPicture(ReadPicture(download), download); }
+  void ApplyPicture(Picture picture, const WebRequest& download);
   void MergeQRCode();
 
   std::filesystem::path texturePath;

@@ -1,13 +1,20 @@
 #include "platform/native/native_delegate.h"
 
 #include "client/client.h"
+#include "engine/core/log.h"
 
 namespace GameClient {
 namespace {
 
+std::optional<JObject> ReadContent(const std::string& content) {
+  JReply read = JReply::Read(content);
+  if (!read.Fault.empty()) Log::Error("Refused the host's answer, which is {}", read.Fault);
+  return std::move(read.Object);
+}
+
 Routine OnDelayCallback(HostCallback cb, std::string content) {
   co_await NextFrame();
-  cb(JObject::OptParse(content, std::nullopt));
+  cb(ReadContent(content));
 }
 
 }  // namespace
@@ -33,7 +40,7 @@ void NativeDelegate::RemoveEvent(const std::string& evt, const Tracked& owner) {
 
 void NativeDelegate::OnEvent(const std::string& evt, const std::string& content) {
   if (const auto found = evtList.find(evt); found != evtList.end()) {
-    found->second.Invoke(JObject::OptParse(content, std::nullopt));
+    found->second.Invoke(ReadContent(content));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "client/client.h"
 #include "client/player/player_module.h"
+#include "engine/core/log.h"
 #include "framework/localisation/localization.h"
 #include "framework/resources/u_resources.h"
 #include "framework/util/format.h"
@@ -14,11 +15,23 @@ namespace GameClient {
 namespace {
 
 constexpr std::string_view kPricesKey = "IAPPrice";
+// The host names a price text for each product of its store, which sells what the shop does; "US$ 99.99" and the
+// longest currencies' forms are well within the length.
+constexpr int kMaxPrices = 100;
+constexpr size_t kMaxPriceText = 40;
 
+// The prices are kept for the whole run, and each event adds to them, so a new set that goes past either bound is
+// refused whole.
 void MergePrices(const HostAnswer& prices) {
   if (!prices) return;
   ClientConfig& config = Client::Ins()->Config;
-  config.UpdateNativeConfig(JObject{{kPricesKey, config[kPricesKey].OptObject().Copy().Merge(*prices)}});
+  const JObject merged = config[kPricesKey].OptObject().Copy().Merge(*prices);
+  const auto isLong = [](const JToken& price) { return price.OptString().size() > kMaxPriceText; };
+  if (merged.Count() > kMaxPrices || std::ranges::any_of(merged, isLong)) {
+    return Log::Error("IAP.Update: refused the prices, since they would be more than {} or one longer than {} bytes",
+                      kMaxPrices, kMaxPriceText);
+  }
+  config.UpdateNativeConfig(JObject{{kPricesKey, merged}});
 }
 
 void CollectGoods(const GoodsCallback& callback) {
@@ -35,7 +48,7 @@ IAPProduct::IAPProduct(const VorqGamePayOrder& order)
       Name(order.Info["name"].GetString().value_or("")),
       Desc(order.Info["desc"].GetString().value_or("")),
       ImgName(order.Info["img"].GetString().value_or("")),
-      Type(order.Info["type"].OptEnum(IAPProductType::Consumable)),
+      Type(static_cast<IAPProductType>(order.Info["type"].OptInteger(static_cast<int>(IAPProductType::Consumable)))),
       Goods(order.Payload),
       CNPrice(order.CnPrice),
       USPrice(order.UsPrice),
@@ -65,15 +78,15 @@ std::string IAPProduct::LocalPrice() const {
 
 int IAPModule::AmountOf(const JToken& pair) {
   if (pair.OptArray().Count() < 2) return 0;
-  const int amount = pair[1].OptInt();
-  return amount > 0 && pair[1].OptDouble() == amount ? amount : 0;
+  const int amount = pair[1].OptInteger(0);
+  return amount > 0 ? amount : 0;
 }
 
 int IAPModule::DiamondsIn(const JArray& goods) {
   int64_t sum = 0;
   for (const JToken& item : goods) {
     const int amount = AmountOf(item);
-    if (amount > 0 && item[0].OptInt() == static_cast<int>(IAPItemType::Diamond)) sum += amount;
+    if (amount > 0 && item[0].OptInteger(-1) == static_cast<int>(IAPItemType::Diamond)) sum += amount;
   }
   return static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
 }

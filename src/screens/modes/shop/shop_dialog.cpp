@@ -20,7 +20,7 @@ namespace {
 int ShownDiamonds(const JArray& goods) {
   int amount = 0;
   for (const JToken& item : goods) {
-    if (item[0].OptInt() == static_cast<int>(IAPItemType::Diamond)) amount = IAPModule::AmountOf(item);
+    if (item[0].OptInteger(-1) == static_cast<int>(IAPItemType::Diamond)) amount = IAPModule::AmountOf(item);
   }
   return amount;
 }
