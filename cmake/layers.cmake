@@ -11,6 +11,10 @@ function(precompile owner header)
   configure_file(${header} ${copy}.cpp COPYONLY)
   add_library(${owner} OBJECT ${copy}.cpp)
   target_compile_options(${owner} PRIVATE -x c++-header)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang would record the times of the headers, and refuse a copy from ccache in a checkout whose files are newer.
+    target_compile_options(${owner} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
   target_link_libraries(${owner} PRIVATE libraries)
   add_custom_command(OUTPUT ${copy}.gch
     COMMAND ${CMAKE_COMMAND} -E create_hardlink $<TARGET_OBJECTS:${owner}> ${copy}.gch

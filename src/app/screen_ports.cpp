@@ -35,7 +35,7 @@ class MainScreens : public ClientScreens {
     GameBoard::Show();
     if (Runtime::Get().Options().DevBoard) MainBoard::Show();
   }
-  void BackToMainBoard() override { BackTo(GameBoard::Group); }
+  void BackToMainBoard() override { BackTo(GameBoard::Group.Get()); }
   void FlyCoins(int min, int max) override { CoinDiamond::Burst(CurrencyType::Coin, min, max); }
 };
 
@@ -55,7 +55,7 @@ class MazeDialogs : public MazeScreens {
   void ShowNewFloor() override {
     if (const auto board = MazeBoard::Ins()) board->Refresh();
   }
-  void BackToMazeBoard() override { BackTo(MazeBoard::Group); }
+  void BackToMazeBoard() override { BackTo(MazeBoard::Group.Get()); }
 };
 
 class FightScreens : public Game::BattleScreens {

@@ -74,13 +74,13 @@ void Crowd::Spread(const GameInfoBase& battle, float seconds) {
   const Vec2 room = kRoom * std::min(std::sqrt(areaForEach / (kRoom.x * kRoom.y)), scale);
 
   members.clear();
-  for (Character* figure : battle.AllCharacters) {
+  for (const auto& figure : battle.AllCharacters) {
     if (!figure->health->IsAlive()) continue;
     const Build& build = IsBoss(*figure) ? kBoss : kOrdinary;
     const float growth = IsBoss(*figure) ? 1 / scale : 1;  // A boss keeps its size in any crowd.
     const Vec2 home = stage.Home(figure->Position());
     figure->SetDrawnScale(scale * build.scale * growth);
-    members.push_back({.figure = figure,
+    members.push_back({.figure = figure.Get(),
                        .home = home,
                        .place = (home + figure->CrowdOffset) / room + Vec2{0, build.lift},
                        .radius = build.radius * growth,
@@ -208,8 +208,8 @@ float Crowd::RankPlaces(std::span<Character* const> figures, const Stage& stage,
 
 void Crowd::DrawInRanks(const GameTeam& side, const Stage& stage, bool isLeft, float seconds) {
   ranked.clear();
-  for (Character* figure : side.Members()) {
-    if (figure->health->IsAlive() && figure->Object().IsActive()) ranked.push_back(figure);
+  for (const auto& figure : side.Members()) {
+    if (figure->health->IsAlive() && figure->Object().IsActive()) ranked.push_back(figure.Get());
   }
   const float scale = RankPlaces(ranked, stage, isLeft);
   const float pull = std::min(1.0f, kMarching * seconds);
@@ -230,7 +230,7 @@ void Crowd::DrawInRanks(const GameTeam& side, const Stage& stage, bool isLeft, f
 
 void Crowd::Sort(const GameInfoBase& battle) {
   depths.clear();
-  for (Character* figure : battle.AllCharacters) depths.emplace_back(figure->DrawnPosition().y, figure);
+  for (const auto& figure : battle.AllCharacters) depths.emplace_back(figure->DrawnPosition().y, figure.Get());
   std::sort(depths.begin(), depths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   for (size_t i = 0; i < depths.size(); ++i)
     depths[i].second->SetSpriteOrderIndex(static_cast<int>(i) * kOrdersPerFigure);

@@ -35,7 +35,7 @@ void GameInfoBase::SpawnEnemies(int enemyLevel, const std::vector<int>& enemiesI
 }
 
 void GameInfoBase::SpawnEnemyFigures(const HeroList& enemyInfos) {
-  std::erase_if(AllCharacters, [this](const Character* figure) { return EnemyTeam.IsTeammate(*figure); });
+  std::erase_if(AllCharacters, [this](const Handle<Character>& figure) { return EnemyTeam.IsTeammate(*figure); });
   Dismiss(EnemyTeam);
   Enlist(enemyInfos, EnemyTeam, &GameInfoBase::OnEnemyDied);
 }
@@ -60,7 +60,7 @@ std::size_t GameInfoBase::FieldOrder(const Character& figure) const {
 }
 
 void GameInfoBase::Dismiss(GameTeam& team) {
-  for (Character* member : team.Members()) member->health->OnDeath.Remove(*this);
+  for (const auto& member : team.Members()) member->health->OnDeath.Remove(*this);
   team.ClearTeam();
 }
 
@@ -70,7 +70,7 @@ void GameInfoBase::OnUpdate() {
   if (LimitTime > 0) return;
   // The last death ends the battle, and whoever hears of that may start the next one with these very figures.
   std::vector<LifeHandle<Character>> doomed;
-  for (Character* hero : MyTeam.Members()) doomed.push_back(hero);
+  for (const auto& hero : MyTeam.Members()) doomed.push_back(hero.Get());
   for (const auto& hero : doomed) {
     if (hero) hero->health->Death();
   }
@@ -97,7 +97,7 @@ void GameInfoBase::Deploy(Character& figure, Vec3 position) {
 }
 
 void GameInfoBase::StartSearching(const GameTeam& team) {
-  for (Character* member : team.Members()) member->ai->StartSerachTarget();
+  for (const auto& member : team.Members()) member->ai->StartSerachTarget();
 }
 
 }  // namespace Game

@@ -46,7 +46,7 @@ void GameInfoBoss::OnMapChanged(MapTile& nowMap) {
 
 void GameInfoBoss::InitHeros() {
   int place = 0;
-  for (Character* hero : MyTeam.Members()) {
+  for (const auto& hero : MyTeam.Members()) {
     hero->animation->Show();
     Deploy(*hero, PosManager::PositionOf(PosManager::Ins()->bossHeroPos, place++));
     CalcAttrWithFetters(*hero->HeroInfo, Client::Ins()->Fetter->MyFetters);
@@ -57,7 +57,7 @@ void GameInfoBoss::InitHeros() {
 void GameInfoBoss::InitEnemies() {
   const MapData& map = *Heroes().NowHookMapData();
   int place = 0;
-  for (Character* enemy : EnemyTeam.Members()) {
+  for (const auto& enemy : EnemyTeam.Members()) {
     Deploy(*enemy, PosManager::PositionOf(PosManager::Ins()->bossEnemyPos, place++));
     CalcAttrWithFetters(*enemy->HeroInfo, Client::Ins()->Fetter->EnemyFetters);
     ScaleAttr(*enemy->HeroInfo, map.AttackParam, map.ArmorParam, map.HPParam);

@@ -48,7 +48,7 @@ Stage GameInfoNormal::DrawnStage() const {
 
 void GameInfoNormal::InitHeros() {
   int place = 0;
-  for (Character* hero : MyTeam.Members()) {
+  for (const auto& hero : MyTeam.Members()) {
     Enter(*hero, PosManager::PositionOf(PosManager::Ins()->hookHeroPos, place++));
     hero->animation->Show();
   }
@@ -56,7 +56,7 @@ void GameInfoNormal::InitHeros() {
 
 void GameInfoNormal::InitEnemies() {
   const Vec3 entrance = Waves % 2 == 1 ? kRightEntrance : kLeftEntrance;
-  for (Character* enemy : EnemyTeam.Members()) {
+  for (const auto& enemy : EnemyTeam.Members()) {
     Enter(*enemy, entrance + Random().InsideUnitSphere() * kEntranceRadius);
     GameManager::Ins()->EffectPool->Spawn(BattleAssets::Get().goEffBorn, {DrawnStage().Home(enemy->Position()), 0});
   }
@@ -72,7 +72,7 @@ void GameInfoNormal::Enter(Character& figure, Vec3 position) {
 void GameInfoNormal::OnEnemyDied(Character& /*c*/) {
   if (EnemyTeam.IsAnyAlive()) return;
   StartFreeRoutine(NextWave());
-  for (Character* hero : MyTeam.Members()) {
+  for (const auto& hero : MyTeam.Members()) {
     // One who is still on the way would glide along; arriving puts it at ease.
     if (!hero->move->IsMoving) hero->animation->Idle();
   }
@@ -81,7 +81,7 @@ void GameInfoNormal::OnEnemyDied(Character& /*c*/) {
 Routine GameInfoNormal::NextWave() {
   if (IsGameEnd) co_return;
   const RowPtr<MapData> map = HookMap();
-  for (Character* hero : MyTeam.Members()) hero->ai->StopSerachTarget();
+  for (const auto& hero : MyTeam.Members()) hero->ai->StopSerachTarget();
   ++Waves;
   co_await Seconds(kPauseBetweenWaves);
   if (IsGameEnd) co_return;

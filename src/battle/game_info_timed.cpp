@@ -40,7 +40,7 @@ void GameInfoTimed::OnGameEnd(bool isWin, bool isTimeUp) {
 }
 
 void GameInfoTimed::PlayVictory(bool isWin) const {
-  for (Character* winner : (isWin ? MyTeam : EnemyTeam).LivingMembers()) winner->animation->Victory();
+  for (const auto& winner : (isWin ? MyTeam : EnemyTeam).LivingMembers()) winner->animation->Victory();
 }
 
 void GameInfoTimed::CalcAttrWithFetters(HeroInfo& hero, const FetterList& fetters) {

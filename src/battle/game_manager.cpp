@@ -66,7 +66,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnDestroy() {
   gameInfo.reset();
-  for (Pool* pool : {HerosPool, EffectPool, SkillsPool, HUDPool}) {
+  for (const auto& pool : {HerosPool, EffectPool, SkillsPool, HUDPool}) {
     if (pool) pool->Clean(true);
   }
   if (instance == this) instance = nullptr;
@@ -102,7 +102,7 @@ void GameManager::FightBossLoseRelive() {
 
 void GameManager::PauseFight(bool isPause) {
   if (Mode != GameMode::Normal || !gameInfo) return;
-  for (Character* figure : gameInfo->AllCharacters) figure->skill->IsActive = !isPause;
+  for (const auto& figure : gameInfo->AllCharacters) figure->skill->IsActive = !isPause;
 }
 
 void GameManager::OnUpdate() {
@@ -119,7 +119,7 @@ void GameManager::OnUpdate() {
 void GameManager::SortFigures() {
   Characters& figures = gameInfo->AllCharacters;
   std::sort(figures.begin(), figures.end(),
-            [](const Character* a, const Character* b) { return a->Position().y > b->Position().y; });
+            [](const Handle<Character>& a, const Handle<Character>& b) { return a->Position().y > b->Position().y; });
   crowd.Sort(*gameInfo);
 }
 
@@ -149,7 +149,7 @@ Character& GameManager::SpawnCharacter(const HeroPtr& heroInfo, bool isUI) {
 Character& GameManager::SpawnBattleTeamCharacter(const HeroPtr& heroInfo, int sortIndex) {
   Character& figure = SpawnCharacter(heroInfo, true);
   ChangeLayer(figure.Object(), Layer::UI);
-  for (CharacterCom* component : figure.CharacterComs) component->SetEnabled(false);
+  for (const auto& component : figure.CharacterComs) component->SetEnabled(false);
   figure.Object().SetActive(true);
   figure.animation->SetEnabled(true);
   figure.animation->SetSorting(SortingLayer::Default, sortIndex);

@@ -5,7 +5,7 @@
 namespace Game {
 namespace {
 
-bool IsAlive(const Character* figure) { return figure->health->IsAlive(); }
+bool IsAlive(const Handle<Character>& figure) { return figure->health->IsAlive(); }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void GameTeam::RemoveMember(Character& character) {
 }
 
 void GameTeam::ClearTeam() {
-  for (Character* member : members) member->health->Despawn(false);
+  for (const auto& member : members) member->health->Despawn(false);
   members.clear();
   memberIds.clear();
 }

@@ -30,7 +30,7 @@ TEST_F(IdleBattleTest, WavesComeFromEachSideInTurnAndNeverHurtTheHeroes) {
     RunSeconds(2.9);
     EXPECT_FALSE(Battle().EnemyTeam.IsAnyAlive());
     ASSERT_TRUE(WaitForEnemies());
-    for (const Character* enemy : Battle().EnemyTeam.Members()) {
+    for (const auto& enemy : Battle().EnemyTeam.Members()) {
       EXPECT_LE(Length(enemy->Position() - Vec3{wave % 2 ? 5 : -5, -6, 0}), 3);
     }
     EXPECT_EQ(Battle().AllCharacters.size(), Heroes().BattleTeam.Count() + Heroes().NowHookMapData()->EnemiesID.size());
@@ -78,7 +78,7 @@ TEST_F(IdleBattleTest, TheSameSeedGivesTheSameFight) {
     LoadGameScene();
     RunSeconds(25);
     std::string state;
-    for (const Character* figure : Battle().AllCharacters) {
+    for (const auto& figure : Battle().AllCharacters) {
       state += fmt::format("{} {} {}; ", figure->Position().x, figure->Position().y, figure->health->HP);
     }
     return state;
@@ -151,7 +151,7 @@ TEST_F(BossBattleTest, WinningTheLastMapStaysOnItAndIsAFirstWinOnlyOnce) {
   for (int fight = 0; fight < 2; ++fight) {
     EXPECT_EQ(Heroes().IsRoadDone(), fight > 0);
     Begin();
-    for (Character* enemy : Battle().EnemyTeam.Members()) enemy->health->Death();
+    for (const auto& enemy : Battle().EnemyTeam.Members()) enemy->health->Death();
     ASSERT_TRUE(RunUntil([&] { return std::ssize(screens->shown) > fight; }, 3.1));
     Heroes().BackToNormal();
     RunSeconds(0.5);
@@ -185,7 +185,7 @@ TEST_F(BossBattleTest, BondsAndTheMapScaleTheFighters) {
 TEST_F(BossBattleTest, RunningOutOfTimeIsOneLossAndEachHeroDiesOnce) {
   Begin();
   int deaths = 0;
-  for (Character* hero : Battle().MyTeam.Members())
+  for (const auto& hero : Battle().MyTeam.Members())
     hero->health->OnDeath.Add(Director(), [&](Character&) { ++deaths; });
   Hero(0).health->Death();
   RunSeconds(2);

@@ -89,9 +89,9 @@ TEST_F(FigureTest, ARevivedFigureStaysWhetherOrNotItHadReachedThePool) {
 TEST_F(FigureTest, FiguresOnOneSpotAreDrawnApartAndTheLowerInFront) {
   StandStill(std::vector<Vec2>(8, Vec2{0}), {{0, 0}});
   RunSeconds(3);
-  for (const Character* a : Battle().AllCharacters) {
+  for (const auto& a : Battle().AllCharacters) {
     EXPECT_EQ(a->Position(), Vec3{0});
-    for (const Character* b : Battle().AllCharacters) {
+    for (const auto& b : Battle().AllCharacters) {
       if (a == b) continue;
       EXPECT_GT(Length(a->DrawnPosition() - b->DrawnPosition()), 1);
       if (a->DrawnPosition().y < b->DrawnPosition().y - 0.1f) {

@@ -91,7 +91,7 @@ TEST_F(SkillTest, EachConditionReachesItsOwnFigures) {
     RunSeconds(2.7);
     std::string hits;
     for (const GameTeam* team : {&Battle().MyTeam, &Battle().EnemyTeam}) {
-      for (const Character* figure : team->Members()) hits += std::to_string((1000 - figure->health->HP) / 100 % 10);
+      for (const auto& figure : team->Members()) hits += std::to_string((1000 - figure->health->HP) / 100 % 10);
       hits += ' ';
     }
     EXPECT_EQ(hits, expected + ' ');
@@ -219,9 +219,9 @@ TEST_F(SkillTest, NothingDelayedReachesAFiguresNextLife) {
   RunSeconds(0.5);
   StandStill({{0, 0}}, {{1, 0}, {2, 0}, {3, 0}});
   ASSERT_THAT(Battle().AllCharacters, testing::Contains(victim));
-  for (Character* figure : Battle().AllCharacters) figure->attack->IsActive = false;
+  for (const auto& figure : Battle().AllCharacters) figure->attack->IsActive = false;
   RunSeconds(4);
-  for (const Character* figure : Battle().AllCharacters) {
+  for (const auto& figure : Battle().AllCharacters) {
     EXPECT_EQ(figure->health->HP, 1000);
     EXPECT_EQ(figure->attack->Attack, 100);
     EXPECT_FALSE(figure->attack->IsActive);

@@ -26,7 +26,7 @@ class SkillContentTest : public BattleTest {
 
   static float Strength(const GameTeam& team, bool withHealth) {
     float sum = 0;
-    for (const Character* figure : team.Members()) {
+    for (const auto& figure : team.Members()) {
       for (const float power : Powers(*figure)) sum += power;
       if (withHealth) sum += static_cast<float>(figure->health->HP);
     }
@@ -38,7 +38,7 @@ class SkillContentTest : public BattleTest {
   void SetUpFight(const RowPtr<HeroData>& data, float side) {
     StandStill({{-3 * side, 0}, {-5 * side, 1}}, {{2 * side, 1}, {3 * side, 0}}, std::make_shared<HeroInfo>(1, data));
     Battle().Invincible = true;
-    for (Character* figure : Battle().AllCharacters) {
+    for (const auto& figure : Battle().AllCharacters) {
       figure->health->MaxHP = 100'000;
       figure->health->HP = 50'000;
     }

@@ -1,6 +1,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/scene/life_handle.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "support/engine_test.h"
@@ -66,6 +67,24 @@ TEST_F(SceneTest, ComponentsHearTheirLifeInOrder) {
   SceneObject::Create("reuses the slot");
   EXPECT_FALSE(inner);
   EXPECT_THROW(inner->IsEnabled(), std::logic_error);
+}
+
+// A handle is read as a pointer only where the code says so, so that a dead one is never followed unseen.
+static_assert(!std::is_convertible_v<Handle<SceneObject>, SceneObject*>);
+static_assert(!std::is_convertible_v<Handle<SceneObject>, bool>);
+static_assert(!std::is_convertible_v<LifeHandle<Witness>, Witness*>);
+
+TEST_F(SceneTest, ADeadHandleEqualsNullAndNoObjectMadeInItsSlot) {
+  SceneObject& first = SceneObject::Create("first");
+  const Handle<SceneObject> handle = first, copy = first;
+  const uint64_t firstId = first.InstanceId();
+  EXPECT_TRUE(handle == &first && handle == copy && handle != nullptr);
+  first.Destroy();
+  RunFrames();
+  SceneObject& next = SceneObject::Create("reuses the slot");
+  ASSERT_EQ(static_cast<uint32_t>(next.InstanceId()), static_cast<uint32_t>(firstId));
+  EXPECT_TRUE(!handle && handle == nullptr && handle == copy);
+  EXPECT_TRUE(handle != &next && handle != Handle<SceneObject>(next));
 }
 
 TEST_F(SceneTest, AnUpdateMayThrowDeactivateOrDestroyAndTheFrameGoesOn) {

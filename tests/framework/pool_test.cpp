@@ -33,7 +33,7 @@ TEST_F(PoolTest, AReturnedInstanceIsReusedAsANewLife) {
 
 TEST_F(PoolTest, StrangersAndLostInstancesAreLogged) {
   const Handle<SceneObject> stranger = SceneObject::Create("Stranger");
-  pool.Despawn(stranger);
+  pool.Despawn(stranger.Get());
   SceneObject& lost = pool.Spawn(arrow);
   pool.Despawn(lost);
   lost.Destroy();

@@ -38,7 +38,7 @@ class UIStackTest : public EngineTest {
     return stack.Overlay({"UI/AlphaBGBlock", "Screen"}, TestScreen::PackArgs(name));
   }
   static std::string Heard() { return std::exchange(PerRun<Journal>().text, {}); }
-  static bool IsDimmed(const UIGroup* dialog) { return dialog->Items[0].Instance->IsActive(); }
+  static bool IsDimmed(const Handle<UIGroup>& dialog) { return dialog->Items[0].Instance->IsActive(); }
 
   TestRoot& stack = Build("<Canvas order='0'/>").AddComponent<TestRoot>();
 };
@@ -59,9 +59,9 @@ TEST_F(UIStackTest, ScreensHearOfWhatOpensAndClosesAboveThem) {
 
   Board("e");
   Heard();
-  stack.BackTo(home, true);
+  stack.BackTo(home.Get(), true);
   EXPECT_EQ(Heard(), "e.close b.close a.uncovered a.resumed e.closed b.closed ");
-  stack.BackTo(lower, true);
+  stack.BackTo(lower.Get(), true);
   stack.Back(true);
   EXPECT_THAT(TakeErrors(), ElementsAre("没有任何界面可以回退"));
 }

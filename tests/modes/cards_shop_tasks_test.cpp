@@ -186,7 +186,7 @@ TEST_F(DailyModesTest, AChainShowsOneTaskAtATimeAndClaimableTasksComeFirst) {
   SkipSeconds(kSecondsPerDay);
   Restart();
   std::vector<int> shown;
-  for (const TaskInfo* task : Tasks().GetShowTaskInfos()) shown.push_back(task->TaskID());
+  for (const auto& task : Tasks().GetShowTaskInfos()) shown.push_back(task->TaskID());
   EXPECT_THAT(shown, ElementsAre(1145, 2002, 3001, 4001));
   EXPECT_EQ(Tasks().GetDailyTaskInfo(2002)->Progress(), 1);
 }

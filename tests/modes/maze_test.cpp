@@ -173,7 +173,7 @@ class MazeBattleTest : public BattleTest {
     return cell;
   }
   static void Slay(const GameTeam& team) {
-    for (Character* member : team.LivingMembers()) member->health->Death();
+    for (const auto& member : team.LivingMembers()) member->health->Death();
   }
 };
 

@@ -42,7 +42,7 @@ class ModeTest : public ScenarioTest {
 
   static void Fell(bool heroes) {
     Character& striker = *(heroes ? Battle().EnemyTeam : Battle().MyTeam).Members().front();
-    for (Character* victim : std::vector((heroes ? Battle().MyTeam : Battle().EnemyTeam).Members())) {
+    for (const auto& victim : std::vector((heroes ? Battle().MyTeam : Battle().EnemyTeam).Members())) {
       victim->health->RealDamage(striker, victim->health->HP);
     }
   }

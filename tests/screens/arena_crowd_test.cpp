@@ -44,7 +44,7 @@ class ArenaCrowdTest : public ScenarioTest {
   // What the fight has done to every figure, and where the rules have put it.
   static std::string Outcome() {
     std::string outcome = fmt::format("{:.4f} left\n", Battle().LimitTime);
-    for (const Character* figure : Battle().AllCharacters) {
+    for (const auto& figure : Battle().AllCharacters) {
       outcome += fmt::format("{} {} {:.4f} {:.4f}\n", figure->HeroInfo->Data->ID, figure->health->HP,
                              figure->Position().x, figure->Position().y);
     }

@@ -211,7 +211,7 @@ TEST_F(BossRoadTest, TheRoadEndsOnceAtItsLastStage) {
     Game::GameInfoBase& battle = *Game::GameManager::GameInfo();
     ASSERT_TRUE(driver->RunUntil([&] { return battle.EnemyTeam.LivingMembers().size() == 5; }, 2));
     Game::Character& striker = *battle.MyTeam.Members().front();
-    for (Game::Character* boss : battle.EnemyTeam.LivingMembers()) boss->health->RealDamage(striker, boss->health->HP);
+    for (const auto& boss : battle.EnemyTeam.LivingMembers()) boss->health->RealDamage(striker, boss->health->HP);
     ASSERT_TRUE(driver->RunUntil([&] { return IsShown("FightBossWinDialog"); }, 10));
     Play("wait 0.6");
   };

@@ -83,7 +83,7 @@ class MazeScenario : public ScenarioTest {
   void Win(bool isBoss) {
     StartFight();
     // The test is of the maze, and cannot wait for two level 1 heroes.
-    for (Character* enemy : GameManager::GameInfo()->EnemyTeam.LivingMembers()) enemy->health->Death();
+    for (const auto& enemy : GameManager::GameInfo()->EnemyTeam.LivingMembers()) enemy->health->Death();
     AwaitResult("GameWinDialog");
     if (!isBoss) Tap("mazeTreasureItems/Offer1");
     Tap("Bottom/GreenButton");

@@ -219,9 +219,10 @@ class GuideOutOfReachTest : public TutorialTest, public testing::WithParamInterf
  protected:
   static const BaseGuide& GuideNamed(std::string_view name) {
     const GuideModule& guides = Guides();
-    const std::initializer_list<BaseGuide*> all{guides.ShopGuide,      guides.FightBossGuide, guides.TaskGuide,
-                                                guides.FastHookGuide,  guides.HeroEquipGuide, guides.HeroGradeGuide,
-                                                guides.HookRewardGuide};
+    const std::initializer_list<BaseGuide*> all{guides.ShopGuide.Get(),      guides.FightBossGuide.Get(),
+                                                guides.TaskGuide.Get(),      guides.FastHookGuide.Get(),
+                                                guides.HeroEquipGuide.Get(), guides.HeroGradeGuide.Get(),
+                                                guides.HookRewardGuide.Get()};
     return **std::ranges::find(all, name, &BaseGuide::GuideName);
   }
 };

@@ -64,7 +64,7 @@ void FightWithSkills(benchmark::State& state) {
   }
   client.PVP->InitMatch();
   client.PVP->StartFight();
-  for (Character* figure : GameManager::GameInfo()->AllCharacters) {
+  for (const auto& figure : GameManager::GameInfo()->AllCharacters) {
     figure->health->HP = figure->health->MaxHP = 100'000'000;
   }
   state.counters["figures"] = static_cast<double>(GameManager::GameInfo()->AllCharacters.size());

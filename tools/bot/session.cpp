@@ -78,7 +78,7 @@ void FindBonds() {
   const GameInfoBase& battle = *GameManager::GameInfo();
   for (const GameTeam* team : {&battle.MyTeam, &battle.EnemyTeam}) {
     HeroList records;
-    for (const Character* figure : team->Members()) records.push_back(figure->HeroInfo);
+    for (const auto& figure : team->Members()) records.push_back(figure->HeroInfo);
     Client::Ins()->Fetter->FindFetters(records, team == &battle.MyTeam);
   }
 }

@@ -27,16 +27,16 @@ void Character::BeginLife() {
   CrowdOffset = Vec2{0};
   SetDrawnOffset(Vec2{0});
   SetDrawnScale(1);
-  for (CharacterCom* component : CharacterComs) component->OnBeginLife();
+  for (const auto& component : CharacterComs) component->OnBeginLife();
 }
 
 void Character::ApplyAttr(HeroPtr heroInfo, bool applyIntensity, bool isCalcAttr,
                           const std::function<void()>& onApplyDone) {
   HeroInfo = std::move(heroInfo);
   if (isCalcAttr) HeroInfo->CalcAttr();
-  for (CharacterCom* component : CharacterComs) component->OnApplyHeroInfo(HeroInfo, applyIntensity);
+  for (const auto& component : CharacterComs) component->OnApplyHeroInfo(HeroInfo, applyIntensity);
   if (onApplyDone) onApplyDone();
-  for (CharacterCom* component : CharacterComs) component->OnFinishApplyHeroInfo();
+  for (const auto& component : CharacterComs) component->OnFinishApplyHeroInfo();
 }
 
 void Character::SetAttr(const Attr& attr, const ExtraAttr& extraAttr) {
@@ -45,7 +45,7 @@ void Character::SetAttr(const Attr& attr, const ExtraAttr& extraAttr) {
 }
 
 void Character::SetComponentsActive(bool isActive) {
-  for (CharacterCom* component : CharacterComs) component->IsActive = isActive;
+  for (const auto& component : CharacterComs) component->IsActive = isActive;
 }
 
 void Character::AddBuff(SkillAffectBase& buff) { SkillAffectBuffs.push_back(buff); }

@@ -51,7 +51,7 @@ void CharacterAi::OnUpdate() {
   if (findTargetTime < FindTargetInterval) return;
   findTargetTime = 0;
   AutoFindTarget();
-  if (serachTarget) c->attack->SetTarget(serachTarget);
+  if (serachTarget) c->attack->SetTarget(serachTarget.Get());
 }
 
 void CharacterAi::AutoFindTarget() {
@@ -65,7 +65,7 @@ void CharacterAi::AutoFindTarget() {
   const bool isWholeField =
       battle->AllCharacters.size() == battle->MyTeam.Members().size() + battle->EnemyTeam.Members().size();
   if (!opponents || !isWholeField) {
-    for (Character* other : battle->AllCharacters) {
+    for (const auto& other : battle->AllCharacters) {
       const float distance = SquaredLength(other->Position() - here);
       if (distance >= nearest || !other->ai->CanBeTargeted() || c->MyTeam->IsTeammate(*other)) continue;
       nearest = distance;
@@ -77,13 +77,13 @@ void CharacterAi::AutoFindTarget() {
   // near, the one earliest on the field wins, as it would in a walk over the whole field.
   Character* found = nullptr;
   std::size_t foundOrder = 0;
-  for (Character* other : opponents->Members()) {
+  for (const auto& other : opponents->Members()) {
     const float distance = SquaredLength(other->Position() - here);
     if (distance > nearest || (distance == nearest && !found)) continue;
     const std::size_t order = battle->FieldOrder(*other);
     if ((distance == nearest && order >= foundOrder) || !other->ai->CanBeTargeted()) continue;
     nearest = distance;
-    found = other;
+    found = other.Get();
     foundOrder = order;
   }
   if (found) serachTarget = found;

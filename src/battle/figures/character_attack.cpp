@@ -66,7 +66,7 @@ void CharacterAttack::Approach() {
 void CharacterAttack::StartAttack() {
   c->ai->StopSerachTarget();
   c->move->StopMove();
-  AttackSkill.Init(c, AttackTarget);
+  AttackSkill.Init(c.Get(), AttackTarget.Get());
   isAttacking = true;
   AttackCDTime = 0;
 }

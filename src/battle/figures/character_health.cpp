@@ -88,7 +88,7 @@ bool CharacterHealth::IsHero() const {
 
 bool CharacterHealth::IsPhysicAttack() const { return Info->Data->AttackType == AttackType::Physical; }
 float CharacterHealth::HPFraction() const { return MaxHP > 0 ? static_cast<float>(HP) / MaxHP : 0; }
-HUDBar* CharacterHealth::HudBar() const { return hudBar; }
+HUDBar* CharacterHealth::HudBar() const { return hudBar.Get(); }
 
 void CharacterHealth::Damage(Character& maker) {
   if (!IsAlive()) return;

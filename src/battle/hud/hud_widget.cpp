@@ -7,7 +7,7 @@
 namespace Game {
 namespace {
 
-SceneObject* HUDRoot() { return UI::ModMenu::Ins() ? UI::ModMenu::Ins()->goHUDRoot : nullptr; }
+SceneObject* HUDRoot() { return UI::ModMenu::Ins() ? UI::ModMenu::Ins()->goHUDRoot.Get() : nullptr; }
 
 }  // namespace
 

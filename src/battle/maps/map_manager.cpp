@@ -23,7 +23,7 @@ void MapManager::Bind(Binder& bind) { bind.Field("MapTrans", MapTrans); }
 MapTile& MapManager::LoadMap(int mapID) {
   const auto prefab = UResources::Load<Template>(fmt::format("Maps/Map{}", mapID));
   if (!prefab) throw std::runtime_error(fmt::format("[MapManager] Can't Load Map. MapID: {}", mapID));
-  MapTile& tile = prefab->Instantiate(MapTrans, Vec3{0}, Vec3{0}).Require<MapTile>();
+  MapTile& tile = prefab->Instantiate(&*MapTrans, Vec3{0}, Vec3{0}).Require<MapTile>();
   if (!Maps.emplace(tile.MapID, tile).second) {
     tile.Object().Destroy();
     throw std::runtime_error(fmt::format("[MapManager] Map {} is loaded already, as {}", mapID, tile.MapID));

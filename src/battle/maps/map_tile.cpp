@@ -23,7 +23,7 @@ void MapTile::Bind(Binder& bind) {
 }
 
 void MapTile::OnCreate() {
-  for (SceneObject* point : MapPoints) {
+  for (const auto& point : MapPoints) {
     point->SetActive(false);
     MapPos.push_back(point->Position());
   }

@@ -54,7 +54,7 @@ void AutoDespawnSkillEff::OnCreate() {
 void AutoDespawnSkillEff::OnEnable() { ReturnEffectAfter(Object(), animator->ClipLength(animator->StateName())); }
 
 void AutoDespawnSkillEff::UpdateLayer() {
-  for (SpriteRenderer* sprite : sprs) {
+  for (const auto& sprite : sprs) {
     sprite->SortingLayer = SortingLayer::SkillEffect;
     sprite->SortingOrder = ORDER_IN_LAYER;
   }

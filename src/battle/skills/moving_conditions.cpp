@@ -64,10 +64,10 @@ class HomingCondition : public TouchingCondition {
     Fly(0);
   }
 
-  Character* Target() const { return AffectCharacters.front(); }
+  Character* Target() const { return AffectCharacters.front().Get(); }
 
   // The target, unless it has since gone back to its pool or been revived.
-  Character* Quarry() const { return quarry; }
+  Character* Quarry() const { return quarry.Get(); }
   virtual void OnArrive() { End(); }
 
   void End() {
@@ -123,7 +123,7 @@ class SkillConditionCloseTarget : public HomingCondition {
       if (IsFront) ShowFront();
       Object().SetActive(true);
       Caster().skill->SetDirection(*target);
-      Launch(target, Vec3{0});
+      Launch(target.Get(), Vec3{0});
       UpdateLayer();
       if (!IsFront) return;
       End();
@@ -134,11 +134,11 @@ class SkillConditionCloseTarget : public HomingCondition {
   Character* Nearest() const {
     Character* nearest = nullptr;
     float least = std::numeric_limits<float>::max();
-    for (Character* member : (isAffectEnemy ? Caster().OppositeTeam() : *Caster().MyTeam).Members()) {
+    for (const auto& member : (isAffectEnemy ? Caster().OppositeTeam() : *Caster().MyTeam).Members()) {
       const float distance = SquaredLength(member->Position() - Caster().Position());
       if (distance >= least || !member->ai->CanBeTargeted()) continue;
       least = distance;
-      nearest = member;
+      nearest = member.Get();
     }
     return nearest;
   }
@@ -178,12 +178,12 @@ class SkillConditionSlot : public TouchingShot {
     bind.Field("HitEff", hitEff);
   }
 
-  void OnSlotAffect() override { Launch(skillBase->SkillInfo->Target, skillBase->SkillOffset); }
+  void OnSlotAffect() override { Launch(skillBase->SkillInfo->Target.Get(), skillBase->SkillOffset); }
 };
 
 // At whomever the caster is attacking.
 class SkillConditionSlotNormalAttack : public TouchingShot {
-  void OnSlotAffect() override { Launch(Caster().attack->AttackTarget, skillBase->SkillOffset); }
+  void OnSlotAffect() override { Launch(Caster().attack->AttackTarget.Get(), skillBase->SkillOffset); }
 };
 
 // Sets off towards the caster's target and keeps going for the instance's lifetime.
@@ -197,7 +197,7 @@ class StraightCondition : public TouchingCondition {
   }
 
   void Launch(Vec3 offset) {
-    const Character* target = Caster().attack->AttackTarget;
+    const Character* target = Caster().attack->AttackTarget.Get();
     dir = target ? Normalized(target->Position() - Caster().Position()) : Vec3{0};
     // With the target on the caster's own spot there is nothing to aim by.
     if (dir == Vec3{0}) dir.x = Sign(Caster().move->NowDiection);
@@ -250,7 +250,7 @@ class SkillConditionMoveAround : public StraightCondition {
     time -= Time::Delta();
     if (time > 0) return;
     time = affectTime;
-    for (Character* figure : AffectCharacters) {
+    for (const auto& figure : AffectCharacters) {
       const bool isNear = SquaredLength(figure->Position() - Object().Position()) <= range * range;
       if (isNear && figure->health->IsAlive()) AffectOne(*figure);
     }

@@ -30,7 +30,7 @@ void SkillConditionBase::OnCreate() {
 
 void SkillConditionBase::Affect(Character& user, Character& target) {
   if (Affects.empty()) Log::Info("没有影响逻辑可以执行");
-  for (SkillAffectBase* affect : Affects) {
+  for (const auto& affect : Affects) {
     if (HasCast()) affect->Affect(user, target);
   }
 }
@@ -52,7 +52,7 @@ void SkillConditionBase::AfterDelay(std::function<void()> step) {
 
 void SkillConditionBase::Select(const std::function<bool(const Character&)>& passes) {
   AffectCharacters.clear();
-  for (Character* figure : GameManager::GameInfo()->AllCharacters) {
+  for (const auto& figure : GameManager::GameInfo()->AllCharacters) {
     if (passes(*figure)) AffectCharacters.push_back(figure);
   }
 }
@@ -76,11 +76,11 @@ void SkillConditionBase::Hit(Character& target) {
 }
 
 void SkillConditionBase::AffectSelected() {
-  for (Character* target : AffectCharacters) AffectOne(*target);
+  for (const auto& target : AffectCharacters) AffectOne(*target);
 }
 
 void SkillConditionBase::HitSelected() {
-  for (Character* target : AffectCharacters) Hit(*target);
+  for (const auto& target : AffectCharacters) Hit(*target);
 }
 
 void SkillConditionBase::ShowFront() {

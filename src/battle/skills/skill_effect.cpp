@@ -50,7 +50,7 @@ void SkillEffect::Front(const GameSkillInfo& skillInfo) const {
 }
 
 void SkillEffect::UpdateLayer(int order, SortingLayer layer) const {
-  for (SpriteRenderer* sprite : sprites) {
+  for (const auto& sprite : sprites) {
     sprite->SortingLayer = layer;
     sprite->SortingOrder = order;
   }

@@ -58,7 +58,7 @@ class WeakestCondition : public SkillConditionBase {
   }
 
   void HitWeakest(Characters candidates) {
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Character* a, const Character* b) {
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Handle<Character>& a, const Handle<Character>& b) {
       return a->health->HPFraction() < b->health->HPFraction();
     });
     candidates.resize(std::clamp(targetCount, 0, static_cast<int>(candidates.size())));
@@ -154,7 +154,7 @@ class SkillConditionTargetArea : public CircleCondition {
 
   const Character* Centre() const {
     if (isEffectSpawnOnSelf) return &Caster();
-    if (const Character* target = Caster().attack->AttackTarget) return target;
+    if (const Character* target = Caster().attack->AttackTarget.Get()) return target;
     const Characters living = Caster().OppositeTeam().LivingMembers();
     return living.empty() ? nullptr : living.front().Get();
   }
@@ -177,7 +177,7 @@ class SkillConditonEnemyTarget : public SkillConditionBase {
   void OnSlotAffect() override {
     Select([this](const Character& figure) { return IsEnemy(figure); });
     if (AffectCharacters.empty()) return;
-    for (Character* enemy : isRandomOne ? Characters{Random().Pick(AffectCharacters)} : AffectCharacters) {
+    for (const auto& enemy : isRandomOne ? Characters{Random().Pick(AffectCharacters)} : AffectCharacters) {
       PlaceAt(*enemy);
       AffectOne(*enemy);
     }

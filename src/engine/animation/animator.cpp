@@ -43,7 +43,7 @@ void Animator::OnCreate() {
   }
   for (State& state : states) {
     if (state.length > 0) continue;
-    for (const Keys* keys : tracks) {
+    for (const auto& keys : tracks) {
       if (keys->BelongsTo(state.name)) state.length = std::max(state.length, keys->EndTime());
     }
   }
@@ -71,7 +71,7 @@ void Animator::Pose() {
   if (!current) return;
   FollowFinishedStates();
   if (std::exchange(posed, current) != current) {
-    for (Keys* keys : tracks) {
+    for (const auto& keys : tracks) {
       if (keys) keys->Show(0, 0);
     }
   }
@@ -79,7 +79,7 @@ void Animator::Pose() {
   const auto time =
       static_cast<float>(current->loop && current->length > 0 ? std::fmod(elapsed, current->length) : elapsed);
   const float weight = elapsed < fadeSeconds ? static_cast<float>(elapsed / fadeSeconds) : 1;
-  for (Keys* keys : tracks) {
+  for (const auto& keys : tracks) {
     if (keys && keys->BelongsTo(current->name)) keys->Show(time, weight);
   }
 }

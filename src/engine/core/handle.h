@@ -46,7 +46,8 @@ class Tracked {
 std::string NameOfType(const std::type_info& type);
 [[noreturn]] void ThrowNullHandle(const std::type_info& pointerType);
 
-// Converts to and from T*. Following a null handle throws, which the frame logs and survives.
+// Made from a T*, and read back only on purpose: Get() for a pointer that may be null, -> and * to follow it, which
+// throws on a null handle, and the frame logs and survives that.
 template <class T>
 class Handle {
  public:
@@ -65,13 +66,18 @@ class Handle {
     const Tracked::Slot& entry = Tracked::slots[slot];
     return entry.generation == generation ? static_cast<T*>(entry.target) : nullptr;
   }
-  operator T*() const { return Get(); }
+  explicit operator T*() const { return Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const {
     T* target = Get();
     if (!target) ThrowNullHandle(typeid(T*));
     return target;
   }
   T& operator*() const { return *operator->(); }
+
+  // Compares what the handles read as, so that a dead handle equals null and nothing else.
+  friend bool operator==(const Handle& handle, const T* target) { return handle.Get() == target; }
+  friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
 
  private:
   uint32_t slot = 0;

@@ -15,9 +15,10 @@ void Camera::Bind(Binder& bind) { bind.Choice("shows", Shows, {"Default", "UI"})
 Camera* Camera::Main() { return Showing(Layer::Default); }
 
 Camera* Camera::Showing(Layer layer) {
-  for (Camera* camera : Roster<Camera>::Members()) {
+  for (const auto& camera : Roster<Camera>::Members()) {
     // Not IsRunning, so that a camera can be found while its scene is still being created.
-    if (camera && camera->Shows == layer && camera->IsEnabled() && camera->Object().IsActiveInScene()) return camera;
+    if (camera && camera->Shows == layer && camera->IsEnabled() && camera->Object().IsActiveInScene())
+      return camera.Get();
   }
   return nullptr;
 }

@@ -48,9 +48,10 @@ void DrawOnce(DrawList& list) {
   queues.World.clear();
   queues.UI.clear();
   int age = 0;
-  for (Drawable* drawable : Roster<Drawable>::Members()) {
+  for (const auto& drawable : Roster<Drawable>::Members()) {
     if (!drawable || !drawable->IsRunning()) continue;
-    queues.Of(drawable->Object().Layer()).push_back({drawable->SortingLayer, drawable->SortingOrder, age++, drawable});
+    queues.Of(drawable->Object().Layer())
+        .push_back({drawable->SortingLayer, drawable->SortingOrder, age++, drawable.Get()});
   }
   list.Begin(Runtime::Get().ScreenSize());
   for (const Layer layer : {Layer::Default, Layer::UI}) DrawLayer(list, layer, queues.Of(layer));

@@ -14,7 +14,8 @@ class LifeHandle {
   LifeHandle(T& target) : LifeHandle(&target) {}
 
   T* Get() const { return target && target->Object().Life() == life ? target.Get() : nullptr; }
-  operator T*() const { return Get(); }
+  explicit operator T*() const { return Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const { return Handle<T>(Get()).operator->(); }
   T& operator*() const { return *operator->(); }
 

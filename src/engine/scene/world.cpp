@@ -41,7 +41,7 @@ void World::Unlist(Component& component, Component::Phase phase, int mark) {
 
 void World::StartNewcomers() {
   for (size_t i = 0; i < newcomers.size(); ++i) {
-    Component* component = newcomers[i];
+    Component* component = newcomers[i].Get();
     if (component && component->running && !std::exchange(component->started, true)) {
       component->Call(&Component::OnStart);
     }
@@ -86,7 +86,7 @@ void World::DestroyDoomed() {
     }
   }
   for (size_t i = 0; i < doomed.size(); ++i) {
-    if (SceneObject* object = doomed[i]) {
+    if (SceneObject* object = doomed[i].Get()) {
       object->SetActive(false);  // In case one of the calls switched it on again.
       object->Detach();
     }

@@ -42,7 +42,7 @@ struct RoutineTask : Tracked {
       if (!frame.done()) continue;
       const std::exception_ptr failure = frame.promise().failure;
       if (failure && stack.size() == 1) {
-        const Tracked* self = frame.promise().self;
+        const Tracked* self = frame.promise().self.Get();
         Log::Contain(self ? "A routine of " + self->TypeName() : "A routine", [&] { std::rethrow_exception(failure); });
       }
       stack.pop_back();
@@ -51,8 +51,8 @@ struct RoutineTask : Tracked {
   }
 
   std::string Name() const {
-    const Tracked* self = stack.front().frame.promise().self;
-    const Tracked* by = starter;
+    const Tracked* self = stack.front().frame.promise().self.Get();
+    const Tracked* by = starter.Get();
     if (self) return self->TypeName();
     if (by) return by->TypeName();
     const std::string_view file = where.file_name();

@@ -141,13 +141,13 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
 }
 
 Tween Tween::Append(Tween step) const {
-  if (state && step.state) state->AddStep(state->duration, TakeFromRunning(step.state));
+  if (state && step.state) state->AddStep(state->duration, TakeFromRunning(step.state.Get()));
   return *this;
 }
 
 Tween Tween::Join(Tween step) const {
   if (state && step.state) {
-    state->AddStep(state->steps.empty() ? 0 : state->steps.back().start, TakeFromRunning(step.state));
+    state->AddStep(state->steps.empty() ? 0 : state->steps.back().start, TakeFromRunning(step.state.Get()));
   }
   return *this;
 }

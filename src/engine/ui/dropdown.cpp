@@ -34,7 +34,7 @@ void Dropdown::SetValue(int index) {
 void Dropdown::Click() {
   CloseList();
   for (int index = 0; index < std::ssize(options); ++index) {
-    SceneObject& row = rowTemplate->Instantiate(rows);
+    SceneObject& row = rowTemplate->Instantiate(&*rows);
     row.SetName("Option" + std::to_string(index));
     for (Text* text : row.GetComponentsInChildren<Text>()) text->SetText(options[index]);
     Toggle& toggle = row.Require<Toggle>();

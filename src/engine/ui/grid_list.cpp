@@ -124,7 +124,7 @@ void GridList::ShowVisibleLines() {
 GridList::Line& GridList::TakeUnusedLine() {
   const auto unused = std::find_if(lines.begin(), lines.end(), [](const Line& line) { return line.Index == kUnused; });
   if (unused != lines.end()) return *unused;
-  return lines.emplace_back(Line{.Group = SceneObject::Create(Object().Name() + "_CellGroupPrefab(Clone)", content)});
+  return lines.emplace_back(Line{.Group = SceneObject::Create(Object().Name() + "_CellGroupPrefab(Clone)", &*content)});
 }
 
 // Cells name themselves after their items, and a search by path must not find a hidden one.
@@ -148,7 +148,7 @@ void GridList::FillLine(Line& line) {
   line.Group->SetActive(true);
 
   while (std::ssize(line.Cells) < used) {
-    SceneObject& root = cellTemplate->InstantiateInactive(line.Group);
+    SceneObject& root = cellTemplate->InstantiateInactive(&*line.Group);
     root.SetAnchors(Vec2{0.5f}, Vec2{0.5f});
     root.SetLocalScale(cellTemplate->Scale() * cellScale);
     line.Cells.push_back({root});

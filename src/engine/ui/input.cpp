@@ -43,16 +43,17 @@ class Gestures {
     start = pixel;
     longPressAt = Time::Real() + kLongPressSeconds;
     hit = Raycast(pixel);
-    if (InputField* field = InputField::Focused(); field && TapTargetOf(hit) != &field->Object()) field->Unfocus();
-    if (AskDragHandlers(hit, [](DragHandler& handler) { return handler.OnGrab(); })) return;
-    pressed = TapTargetOf(hit);
-    Tell(pressed, [&](PointerHandler& handler) { handler.OnPointerDown(ScreenToUIWorld(pixel)); });
+    if (InputField* field = InputField::Focused(); field && TapTargetOf(hit.Get()) != &field->Object())
+      field->Unfocus();
+    if (AskDragHandlers(hit.Get(), [](DragHandler& handler) { return handler.OnGrab(); })) return;
+    pressed = TapTargetOf(hit.Get());
+    Tell(pressed.Get(), [&](PointerHandler& handler) { handler.OnPointerDown(ScreenToUIWorld(pixel)); });
   }
 
   void Move(Vec2 pixel) {
     if (hit && !dragged && !AreWithin(kDragDistance, pixel, start)) {
       longPressAt.reset();
-      dragged = AskDragHandlers(hit, [&](DragHandler& handler) {
+      dragged = AskDragHandlers(hit.Get(), [&](DragHandler& handler) {
         return handler.OnBeginDrag(ScreenToUIWorld(start), ScreenToUIWorld(pixel));
       });
       if (dragged) Release();
@@ -62,7 +63,7 @@ class Gestures {
 
   void Up(Vec2 pixel) {
     Move(pixel);
-    SceneObject* target = pressed;
+    SceneObject* target = pressed.Get();
     Cancel();
     if (!target || TapTargetOf(Raycast(pixel)) != target) return;
     tapFrame = Time::Frame();
@@ -72,7 +73,7 @@ class Gestures {
   void Cancel() {
     hit = nullptr;
     Release();
-    SceneObject* object = std::exchange(dragged, nullptr);
+    SceneObject* object = std::exchange(dragged, nullptr).Get();
     if (auto* handler = object ? FindRunning<DragHandler>(*object) : nullptr) handler->OnEndDrag();
   }
 
@@ -84,7 +85,7 @@ class Gestures {
     if (!pressed || !longPressAt || Time::Real() < *longPressAt) return;
     longPressAt.reset();
     bool isTaken = false;
-    Tell(pressed, [&](PointerHandler& handler) { isTaken |= handler.OnLongPress(); });
+    Tell(pressed.Get(), [&](PointerHandler& handler) { isTaken |= handler.OnLongPress(); });
     if (isTaken) Release();
   }
 
@@ -100,7 +101,7 @@ class Gestures {
   }
 
   void Release() {
-    Tell(std::exchange(pressed, nullptr), [](PointerHandler& handler) { handler.OnPointerUp(); });
+    Tell(std::exchange(pressed, nullptr).Get(), [](PointerHandler& handler) { handler.OnPointerUp(); });
   }
 
   Vec2 start{0};

@@ -21,7 +21,7 @@ bool IsControl(char32_t letter) { return letter < U' ' || (letter >= 0x7f && let
 
 }  // namespace
 
-InputField* InputField::Focused() { return PerRun<KeyboardFocus>().field; }
+InputField* InputField::Focused() { return PerRun<KeyboardFocus>().field.Get(); }
 
 void InputField::Bind(Binder& bind) {
   bind.Field("label", label);

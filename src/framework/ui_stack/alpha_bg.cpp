@@ -15,7 +15,7 @@ std::vector<Handle<AlphaBG>>& ListAlphaBGs() {
 
 void ShowOnlyNewest() {
   const auto& backdrops = ListAlphaBGs();
-  for (AlphaBG* backdrop : backdrops) backdrop->Object().SetActive(backdrop == backdrops.back());
+  for (const auto& backdrop : backdrops) backdrop->Object().SetActive(backdrop == backdrops.back());
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ class SingleUiBehaviour : public UIBehaviour {
 
   void OnUIShow(const UIArgs& /*args*/) override { instance = static_cast<T*>(this); }
   void OnUIClose() override {
-    if (instance == this) instance = nullptr;
+    if (instance.Get() == this) instance = nullptr;
   }
 
  private:

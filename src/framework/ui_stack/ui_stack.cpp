@@ -59,7 +59,7 @@ Handle<UIGroup> UIStack::Open(const Prefabs& prefabs, bool newPage, const UIArgs
     group->gameObject->FillParent();
   }
   (newPage ? pages.emplace_back() : pages.back()).push_back(group);
-  for (const auto& prefab : prefabs) group->Items.push_back(PrefabToUIItem(prefab, group->gameObject));
+  for (const auto& prefab : prefabs) group->Items.push_back(PrefabToUIItem(prefab, group->gameObject.Get()));
   UpdateCanvasOrder();
 
   for (const UIItem& item : group->Items) {
@@ -90,7 +90,7 @@ UIStack::GroupPtr UIStack::Remove(const UIGroup& group, bool destroy) {
   std::erase(pages, UIPage{});
 
   Tell(removed, &IUIStackBehaviour::OnUIClose);
-  for (const UIItem& item : removed->Items) Despawn(item.Instance, destroy);
+  for (const UIItem& item : removed->Items) Despawn(item.Instance.Get(), destroy);
   if (removed->gameObject) removed->gameObject->Destroy();
   return removed;
 }

@@ -15,7 +15,7 @@ Service* AutoService(const char* objectName) {
     Scenes::KeepAcrossLoads(object);
     instance = object.AddComponent<Service>();
   }
-  return instance;
+  return instance.Get();
 }
 
 }  // namespace VorqPlugin

@@ -43,7 +43,7 @@ SceneObject& Pool::Spawn(const Asset<Template>& prefab, Vec3 position, Vec3 rota
 
 SceneObject* Pool::TakeKept(PoolObjList& list, const Template& prefab) {
   while (!list.Despawned.empty()) {
-    SceneObject* ins = list.Despawned.front();
+    SceneObject* ins = list.Despawned.front().Get();
     list.Despawned.pop_front();
     if (ins && !ins->IsDoomed()) return ins;
     Log::Error("生成物体:{}时出错，回收池中的一个实例为空，你是否手动的销毁了该物体", prefab.Name());
@@ -74,8 +74,8 @@ void Pool::DespawnAll(const Asset<Template>& prefab) {
   if (entry == prefabToList.end()) {
     throw std::invalid_argument("没有找到prefab对应的实例池" + (prefab ? prefab->Name() : ""));
   }
-  for (SceneObject* ins : std::vector(entry->second->Spawned)) {
-    if (ins && IsSpawned(*ins)) Despawn(ins);
+  for (const auto& ins : std::vector(entry->second->Spawned)) {
+    if (ins && IsSpawned(*ins)) Despawn(ins.Get());
   }
 }
 
@@ -94,7 +94,7 @@ void Pool::Reclaim(SceneObject& ins) {
 
 void Pool::Clean(bool destroy) {
   const auto destroyEach = [](const auto& instances) {
-    for (SceneObject* ins : instances) {
+    for (const auto& ins : instances) {
       if (!ins) continue;
       // Switched off at once: for the rest of the frame it could still try to return to a pool that has forgotten it.
       ins->NextLife();

@@ -15,7 +15,7 @@ class Singleton : public Component {
  protected:
   void OnCreate() override { instance = static_cast<T*>(this); }
   void OnDestroy() override {
-    if (instance == this) instance = nullptr;
+    if (instance.Get() == this) instance = nullptr;
   }
 
  private:

@@ -35,7 +35,7 @@ void GameInfoPVP::Init() {
 }
 
 void GameInfoPVP::InitHeros() {
-  for (Character* hero : MyTeam.Members()) {
+  for (const auto& hero : MyTeam.Members()) {
     Rally(*hero);
     if (Arena().NowBuff) Arena().NowBuff->Affect(*hero);
     hero->health->MaxHP = hero->health->HP;

@@ -94,7 +94,7 @@ float BattleMazeMapInfo::GetEnemyHp(int heroInfoID) const {
 
 void BattleMazeMapInfo::SaveEnemyHps(const Game::Characters& characters) {
   JObject healths;
-  for (const Game::Character* enemy : characters) {
+  for (const auto& enemy : characters) {
     if (enemy->health->MaxHP > 0) healths.Set(std::to_string(enemy->HeroInfo->HeroInfoID), enemy->health->HPFraction());
   }
   WriteSaved(EnemyHpsKey(), healths);

@@ -47,7 +47,7 @@ void GameInfoBattleMaze::OnMapChanged(MapTile& nowMap) {
 
 void GameInfoBattleMaze::InitHeros() {
   int place = 0;
-  for (Character* hero : MyTeam.Members()) {
+  for (const auto& hero : MyTeam.Members()) {
     HeroInfo& record = *hero->HeroInfo;
     const float health = Maze().HealthOf(record);
     if (health == 0) {
@@ -66,7 +66,7 @@ void GameInfoBattleMaze::InitHeros() {
 void GameInfoBattleMaze::InitEnemies() {
   const MazeBattleParamData& strength = *battleMazeMapInfo->MazeBattleParamData;
   int place = 0;
-  for (Character* enemy : EnemyTeam.Members()) {
+  for (const auto& enemy : EnemyTeam.Members()) {
     const float health = battleMazeMapInfo->GetEnemyHp(enemy->HeroInfo->HeroInfoID);
     if (health == 0) {
       enemy->health->HP = 0;
@@ -84,7 +84,7 @@ void GameInfoBattleMaze::InitEnemies() {
 void GameInfoBattleMaze::UseUniqueTreasures() {
   if (Maze().HasTreasure(MazeTreasureType::Invincible)) OnInvincible(kInvincibleSeconds);
   if (Maze().HasTreasure(MazeTreasureType::RandomWin) && Random().Range(0, 100) < kInstantWinPercent) {
-    for (Character* enemy : EnemyTeam.LivingMembers()) enemy->health->Death();
+    for (const auto& enemy : EnemyTeam.LivingMembers()) enemy->health->Death();
   }
 }
 
@@ -99,7 +99,7 @@ void GameInfoBattleMaze::OnEnd(bool isWin) {
 }
 
 void GameInfoBattleMaze::SaveHeroHps() const {
-  for (const Character* hero : MyTeam.Members()) {
+  for (const auto& hero : MyTeam.Members()) {
     const bool isAlive = hero->health->IsAlive();
     if (!isAlive) Maze().MyTeam.RemoveMember(hero->HeroInfo);
     const float health = isAlive ? std::clamp(hero->health->HPFraction(), 0.0f, 1.0f) : MazeModule::kFallen;

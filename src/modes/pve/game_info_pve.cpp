@@ -28,12 +28,12 @@ void GameInfoPVE::Init() {
 }
 
 void GameInfoPVE::InitHeros() {
-  for (Character* hero : MyTeam.Members()) Rally(*hero);
+  for (const auto& hero : MyTeam.Members()) Rally(*hero);
 }
 
 void GameInfoPVE::InitEnemies() {
   const PVEMapData& level = *Challenges().NowPveMapData;
-  for (Character* boss : EnemyTeam.Members()) {
+  for (const auto& boss : EnemyTeam.Members()) {
     Rally(*boss);
     CharacterHealth& health = *boss->health;
     boss->attack->Attack = FloorToInt(level.AttackParam * boss->attack->Attack);

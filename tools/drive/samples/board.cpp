@@ -24,7 +24,7 @@ std::vector<ItemAmount> SomeCurrency() {
   return {bag.GetCoinItem(12500), bag.GetExpItem(840), bag.GetDiamondItem(20)};
 }
 
-const Sample kGameBoard("UI/GameBoard", [] { BackTo(GameBoard::Group); });
+const Sample kGameBoard("UI/GameBoard", [] { BackTo(GameBoard::Group.Get()); });
 const Sample kFastHook("UI/FastHookDialog", FastHookDialog::Show);
 const Sample kOffline("UI/OffLineRewardDialog", [] {
   PlayerModule& player = *Client::Ins()->Player;

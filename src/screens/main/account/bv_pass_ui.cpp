@@ -87,8 +87,8 @@ void BVPassUI::OnUIShowArgs(HostCallback onLogin, BVPassUIType type, OnShown onC
   txtTip->Object().SetActive(Config().TVMode);
   txtTip->SetText(LocalizedUtil::T(BVPassLogin::LoginTip));
   const bool inChinese = Localization::Language() == LanguageEnum::zh;
-  for (SceneObject* group : goCNs) group->SetActive(inChinese);
-  for (SceneObject* group : goENs) group->SetActive(!inChinese);
+  for (const auto& group : goCNs) group->SetActive(inChinese);
+  for (const auto& group : goENs) group->SetActive(!inChinese);
 
   inpLoginUserName->SetText(Pass().Username.Get());
   inpLoginPassword->SetText(Pass().Password.Get());

@@ -14,7 +14,7 @@ namespace UI {
 void ReturnToDressedHero() {
   HeroDetailBoard::EventOnHeroDetailEquipRefresh.Trigger();
   // Going back to a board that is not there would close the main board too.
-  if (HeroDetailBoard::Group) BackTo(HeroDetailBoard::Group);
+  if (HeroDetailBoard::Group) BackTo(HeroDetailBoard::Group.Get());
 }
 
 void SelectEquipDialog::Show(EquipType equipType, const HeroPtr& heroInfo) {

@@ -42,8 +42,8 @@ void BattlePage::OnCreate() {
 void BattlePage::Refresh() {
   const Client& client = *Client::Ins();
   const GuideModule& guides = *client.Guide;
-  for (BaseGuide* guide : {guides.ShopGuide, guides.FightBossGuide, guides.TaskGuide, guides.FastHookGuide,
-                           guides.HeroEquipGuide, guides.HookRewardGuide}) {
+  for (const Handle<BaseGuide>& guide : {guides.ShopGuide, guides.FightBossGuide, guides.TaskGuide,
+                                         guides.FastHookGuide, guides.HeroEquipGuide, guides.HookRewardGuide}) {
     guide->CheckGuide();
   }
   OnTaskNotifyChanged(client.Task->NotifyTask.IsNotify());

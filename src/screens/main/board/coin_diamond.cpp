@@ -51,7 +51,7 @@ void CoinDiamond::OnEnable() {
 void CoinDiamond::OnDisable() {
   PlayerModule::EventOnRefreshCurrency.Remove(this);
   StopAllRoutines();
-  for (SceneObject* icon : std::exchange(goEffs, {})) {
+  for (const auto& icon : std::exchange(goEffs, {})) {
     if (icon) icon->Destroy();
   }
 }
@@ -65,7 +65,7 @@ void CoinDiamond::RefreshInfo() {
 void CoinDiamond::BtnAddCoin() { FastHookDialog::Show(); }
 
 void CoinDiamond::BtnAddDiamond() {
-  BackTo(GameBoard::Group);
+  BackTo(GameBoard::Group.Get());
   if (const auto board = GameBoard::Ins()) board->OnMainItemClick(MainItemType::Card);
 }
 

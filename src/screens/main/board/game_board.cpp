@@ -88,11 +88,11 @@ void GameBoard::OnUIResume(bool /*fromCover*/) {
 }
 
 void GameBoard::SetMainItems() {
-  for (MainMenuItem* item : MainMenuItems) item->OnSelected(CurItemType);
+  for (const auto& item : MainMenuItems) item->OnSelected(CurItemType);
 }
 
 void GameBoard::ShowPage(MainItemType type) {
-  for (BasePage* page : Pages) {
+  for (const auto& page : Pages) {
     page->Object().SetActive(page->PageType == type);
     if (page->PageType == type) page->Refresh();
   }

@@ -18,8 +18,8 @@ void FetterItem::Bind(Binder& bind) {
 }
 
 void FetterItem::Reset() {
-  for (SceneObject* pip : goNomals) pip->SetActive(false);
-  for (SceneObject* pip : goDevils) pip->SetActive(false);
+  for (const auto& pip : goNomals) pip->SetActive(false);
+  for (const auto& pip : goDevils) pip->SetActive(false);
   ring->SetLocalRotation(Vec3{0});
 }
 

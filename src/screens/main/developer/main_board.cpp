@@ -74,9 +74,9 @@ void MainBoard::OnShowBannerAd() { Ads().ShowBanner("Banner", {}, {}); }
 void MainBoard::OnHideBannerAd() { Ads().HideBanner(); }
 void MainBoard::OnShowInterAd() { Ads().ShowInter("Inter", ReportAd("Start Inter"), ReportAd("Finish Inter")); }
 void MainBoard::OnShowRewardAd() { Ads().ShowVideo("Video", ReportAd("Start Video"), ReportAd("Finish Video")); }
-void MainBoard::OnShowNativeAd() { Ads().ShowNative(nativeAd, Camera::Main(), "Native"); }
+void MainBoard::OnShowNativeAd() { Ads().ShowNative(nativeAd.Get(), Camera::Main(), "Native"); }
 void MainBoard::OnHideNativeAd() { Ads().HideNative(); }
-void MainBoard::OnShowFloatAd() { Ads().ShowFloat(floatAd, Camera::Main(), "Float"); }
+void MainBoard::OnShowFloatAd() { Ads().ShowFloat(floatAd.Get(), Camera::Main(), "Float"); }
 void MainBoard::OnHideFloatAd() { Ads().HideFloat(); }
 
 // Each is looked up, so that a missing one is logged; the last stays on the screen.

@@ -47,7 +47,7 @@ void HeroManagerPage::Select(HeroPageType pageType) { toggle->SetIndexs({0, 1, 2
 
 void HeroManagerPage::ShowPage(HeroPageType pageType) {
   index = pageType;
-  for (HeroBasePage* page : heroBasePages) {
+  for (const auto& page : heroBasePages) {
     page->Object().SetActive(page->HeroPageType == pageType);
     page->Refresh();
   }

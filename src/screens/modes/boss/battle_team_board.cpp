@@ -37,7 +37,7 @@ void Dismiss(Handle<Character>& place) {
 }
 
 void SetBattlePosItems(const std::vector<Handle<BattlePosItem>>& markers, std::span<const Handle<Character>> figures) {
-  for (size_t i = 0; i < markers.size(); ++i) markers[i]->SetData(figures[i]);
+  for (size_t i = 0; i < markers.size(); ++i) markers[i]->SetData(figures[i].Get());
 }
 
 // The idle fight goes on behind the raised ground, so its bars and numbers must not show either.
@@ -148,7 +148,7 @@ void BattleTeamBoard::OnFightBossClick() {
   if (tempBattleTeam.Count() == 0) return ShowTip("UI_BATTLETEAMBOARD_2");
   BattleTeam& team = mode->Team();
   team.Clear();
-  for (const Character* figure : charactersPos) {
+  for (const auto& figure : charactersPos) {
     if (figure) team.AddMember(figure->HeroInfo);
   }
   ClearData();

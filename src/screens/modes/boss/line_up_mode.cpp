@@ -16,7 +16,7 @@ class BossLineUp : public LineUpMode {
  public:
   std::string Title() const override { return LocalizedUtil::T("UI_BATTLETEAMBOARD", game->NowHookMapData()->MapFlag); }
   BattleTeam& Team() const override { return game->BattleTeam; }
-  const UIGroup* Home() const override { return GameBoard::Group; }
+  const UIGroup* Home() const override { return GameBoard::Group.Get(); }
 
   HeroList Enemies() const override {
     const MapData& map = *game->NowHookMapData();
@@ -39,7 +39,7 @@ class BossLineUp : public LineUpMode {
 class MazeLineUp : public LineUpMode {
  public:
   BattleTeam& Team() const override { return maze->MyTeam; }
-  const UIGroup* Home() const override { return MazeBoard::Group; }
+  const UIGroup* Home() const override { return MazeBoard::Group.Get(); }
   std::optional<float> HealthOf(const HeroInfo& hero) const override { return maze->HealthOf(hero); }
 
   HeroList Enemies() const override {

@@ -40,7 +40,7 @@ void PrizePageBoard::Bind(Binder& bind) {
 void PrizePageBoard::OnUIShowArgs(HeroList heroInfos) {
   const Asset<Template> card = ModMenu::GetPrefab("UI/PrizeRewardItem");
   for (const HeroPtr& hero : RandomList(heroInfos)) {
-    items.emplace_back(card->Instantiate(posRow).Require<PrizeRewardItem>())->Init(hero);
+    items.emplace_back(card->Instantiate(&*posRow).Require<PrizeRewardItem>())->Init(hero);
   }
   quickPrizeBtn->Object().SetActive(items.size() > 1);
   CheckAllCardFlipdone();

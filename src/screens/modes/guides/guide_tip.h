@@ -21,7 +21,7 @@ class GuideTip : public Singleton<GuideTip> {
   static void Hide() { Ins()->Object().SetActive(false); }
 
   void Bind(Binder& bind) override;
-  SceneObject* Target() const { return target; }
+  SceneObject* Target() const { return target.Get(); }
   // What to tap to end the step; null while there is nothing.
   SceneObject* TapArea() const;
   // The target has gone or been switched off, so that the step can never end.

@@ -101,7 +101,7 @@ void MazeRewardDialog::BtnNormal() {
 void MazeRewardDialog::BtnSuper() {
   video.Show(
       [cell = cell, chest = cell->MazeRewardData] {
-        if (!IsWaiting(cell)) return;
+        if (!IsWaiting(cell.Get())) return;
         cell->GetSuperReward();
         RefreshBoard();
         ListRewards(chest->SuperRewards);
@@ -122,7 +122,7 @@ void MazeSpaDialog::BtnNormalSpa() {
 void MazeSpaDialog::BtnSuperSpa() {
   video.Show(
       [cell = cell] {
-        if (!IsWaiting(cell)) return;
+        if (!IsWaiting(cell.Get())) return;
         cell->SuperSpa();
         RefreshBoard();
       },
@@ -181,10 +181,10 @@ void MazeTravelDialog::OnUIClose() {
 void MazeTravelDialog::BtnGetDiscount() {
   video.Show(
       [cell = cell] {
-        if (IsWaiting(cell)) ShowTip("UI_MAZETRAVELDIALOG_BTNGETDISCOUNT", cell->AddDiscount());
+        if (IsWaiting(cell.Get())) ShowTip("UI_MAZETRAVELDIALOG_BTNGETDISCOUNT", cell->AddDiscount());
       },
       {*this, [this] {
-         for (MazeTravelItem* item : mazeTravelItems) item->RefreshData();
+         for (const auto& item : mazeTravelItems) item->RefreshData();
        }});
 }
 

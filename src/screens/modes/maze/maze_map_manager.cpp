@@ -105,7 +105,7 @@ void MazeMapManager::InitMap(const MazeInfo& info) {
 
 void MazeMapManager::Place(BaseMazeMapInfo& cell, int column, float steps, size_t layer) {
   SceneObject& tile = GameManager::Ins()->MazeItemPool->Spawn(goMazeMapItem);
-  tile.SetParent(transforms.at(layer));
+  tile.SetParent(&*transforms.at(layer));
   tile.SetLocalScale(Vec3{1});
   const Vec2 pitch{kColumnPitch * tile.Size().x, tile.Size().y - kTileThickness};
   tile.SetLocalPosition(firstNodePos->LocalPosition() + Vec3{pitch * Vec2{column - kMiddleColumn, steps}, 0});
@@ -113,7 +113,7 @@ void MazeMapManager::Place(BaseMazeMapInfo& cell, int column, float steps, size_
 }
 
 void MazeMapManager::Refresh() {
-  for (MazeMapItem* item : mazeMapItems) item->Refresh();
+  for (const auto& item : mazeMapItems) item->Refresh();
 }
 
 void MazeMapManager::DespawnAll() {

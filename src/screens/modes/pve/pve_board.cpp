@@ -73,7 +73,7 @@ void PVEBoard::Bind(Binder& bind) {
 }
 
 void PVEBoard::OnUIShow(const UIArgs& /*args*/) {
-  for (PVEItem* chapter : chapters) chapter->SetData();
+  for (const auto& chapter : chapters) chapter->SetData();
   RefreshChallenges();
   PlayerModule::EventOnTomorrow.Register(this, &PVEBoard::RefreshChallenges);
 }
