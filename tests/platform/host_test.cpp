@@ -112,6 +112,21 @@ TEST_F(HostTest, AVideoRewardsOnlyWhenWatchedToItsEnd) {
   EXPECT_EQ(Host::VideoNetwork::ShownToday(), 2) << "a video closed early counts too";
 }
 
+// The day's videos run out for the day, and a clock set ahead and back again brings none back; a real new day does.
+TEST_F(HostTest, TheDaysVideosStayCountedOverAClockSetAheadAndBack) {
+  constexpr double kYear = 365.0 * 24 * 60 * 60;
+  for (const double ahead : {kYear, 24.0 * 60 * 60, 60.0 * 60}) {
+    SCOPED_TRACE(ahead);
+    SkipSeconds(ahead);
+    while (Host::VideoNetwork::IsReady()) Host::VideoNetwork::CountShown();
+    SkipSeconds(-ahead);
+    EXPECT_FALSE(Host::VideoNetwork::IsReady());
+    EXPECT_EQ(Host::VideoNetwork::ShownToday(), Host::VideoNetwork::VideosPerDay);
+  }
+  SkipSeconds(24.0 * 60 * 60);
+  EXPECT_EQ(Host::VideoNetwork::ShownToday(), 0);
+}
+
 // A second video asked for while one plays would play unseen beneath it, and pay after the player closed the one on
 // top. Neither the game nor the host lets one start while another plays: the second ends unwatched at once.
 TEST_F(HostTest, OneVideoPlaysAtATime) {
