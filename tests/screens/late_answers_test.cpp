@@ -7,9 +7,12 @@
 #include "client/equipment/equip_module.h"
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
+#include "client/skills/skill_info.h"
 #include "client/util/time_util.h"
 #include "drive/objects.h"
 #include "engine/ui/input.h"
+#include "modes/arena/pvp_module.h"
+#include "modes/pve/pve_module.h"
 #include "modes/shop/shop_module.h"
 #include "support/held_videos.h"
 #include "support/scenario_test.h"
@@ -28,9 +31,10 @@ std::string NameOf(Race race) {
 
 struct VideoDialog {
   std::string name;
-  std::string open;   // Lines that open it; "restart" lines bring a time away.
-  std::string video;  // The video claim's button.
-  std::string plain;  // The plain claim's button, if any.
+  std::string open;            // Lines that open it; "restart" lines bring a time away.
+  std::string video;           // The video claim's button.
+  std::string plain;           // The plain claim's button, if any.
+  std::string close = "back";  // The line that closes it without a claim.
 };
 
 void PrintTo(const VideoDialog& row, std::ostream* out) { *out << row.name; }
@@ -48,7 +52,17 @@ class LateAnswersTest : public ScenarioTest, public testing::WithParamInterface<
             std::ssize(client.Game->HeroInfos),
             std::ssize(client.Bag->GetEquipsInBag()),
             client.Shop->TodayRefreshTimes.Get(),
-            client.Equip->EquipID()};  // pieces rolled, as by a restock
+            client.Equip->EquipID(),  // pieces rolled, as by a restock
+            client.PVE->FreeChallengeNum,
+            client.PVP->TodayEnterPVPTimes.Get(),
+            SkillSteps()};
+  }
+  // The levels and ranks of the first hero's skills, which a skill dialog raises.
+  static int64_t SkillSteps() {
+    int64_t steps = 0;
+    for (const SkillPtr& skill : Client::Ins()->Game->HeroInfos.front()->SkillInfos())
+      steps += skill->Level + skill->Rank;
+    return steps;
   }
   static std::vector<int64_t> Since(const std::vector<int64_t>& before) {
     std::vector<int64_t> change = Holdings();
@@ -66,6 +80,9 @@ class LateAnswersTest : public ScenarioTest, public testing::WithParamInterface<
     }
     videos = &ClientAdverts::Install<HeldVideos>();
     Client::Ins()->Game->SetHookStartTime(TimeUtil::Timestamp() - 9000);
+    // No free revival in the trials and no entry left in the arena, so that each takes a video.
+    Client::Ins()->PVE->FreeChallengeNum = 0;
+    Client::Ins()->PVP->TodayEnterPVPTimes = PVPModule::TodayCanEnterPVPTimes;
     if (!row.open.starts_with("restart")) Play(row.open);
     Play("wait 0.5");
     ASSERT_TRUE(IsShown(row.name)) << row.name;
@@ -103,8 +120,8 @@ TEST_P(LateAnswersTest, AClaimIsPaidOnceAndALateAnswerTouchesNoScreen) {
   const std::vector<int64_t> before = Holdings();
   switch (race) {
     case Race::ClosedFirst:
-      Play(fmt::format("tap {}\nwait 0.5\nback\nwait 0.5\ntap MenuButton (2)\nwait 0.5\ntap Settings\nwait 0.5",
-                       row.video));
+      Play(fmt::format("tap {}\nwait 0.5\n{}\nwait 0.5\ntap MenuButton (2)\nwait 0.5\ntap Settings\nwait 0.5",
+                       row.video, row.close));
       ASSERT_FALSE(IsShown(row.name));
       ASSERT_TRUE(IsShown("SettingDialog"));
       EndVideos();
@@ -126,7 +143,10 @@ TEST_P(LateAnswersTest, AClaimIsPaidOnceAndALateAnswerTouchesNoScreen) {
       EXPECT_THAT(Since(before), testing::AnyOf(*byPlain, byVideo));
       break;
   }
-  EXPECT_FALSE(IsShown(row.name));
+  // The skill dialog stays open for the next step; a claim closes the others.
+  if (row.name != "UpSkillDialog") {
+    EXPECT_FALSE(IsShown(row.name));
+  }
 }
 
 const VideoDialog kDialogs[] = {
@@ -136,6 +156,11 @@ const VideoDialog kDialogs[] = {
     {"ShopRefreshDialog", "tap MenuButton (4)\nwait 0.5\ntap Bottom/Refresh",
      "ShopRefreshDialog/Content/Bottom/BlueButton", "ShopRefreshDialog/Content/Bottom/YellowButton"},
     {"FastHookDialog", "tap Bottom/FastFight", "FastHookDialog/Content/Bottom/YellowButton", ""},
+    {"UpSkillDialog", "open UI/UpSkillDialog", "UpSkillDialog/Content/Bottom/Video/BlueButton", ""},
+    {"PVPStartDialog", "open UI/PVPStartDialog", "PVPStartDialog/Content/Bottom/More", ""},
+    {"PVPWinDialog", "open UI/PVPWinDialog", "PVPWinDialog/Content/Bottom/Double", "PVPWinDialog/Content/Bottom/OK"},
+    {"PVELoseDialog", "open UI/PVELoseDialog", "PVELoseDialog/Content/Bottom/VideoRelive", "",
+     "tap PVELoseDialog/Content/Bottom/Leave"},
 };
 
 // Every dialog closed first; the races of two claims where there are two.
