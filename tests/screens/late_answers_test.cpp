@@ -158,7 +158,8 @@ const VideoDialog kDialogs[] = {
     {"FastHookDialog", "tap Bottom/FastFight", "FastHookDialog/Content/Bottom/YellowButton", ""},
     {"UpSkillDialog", "open UI/UpSkillDialog", "UpSkillDialog/Content/Bottom/Video/BlueButton", ""},
     {"PVPStartDialog", "open UI/PVPStartDialog", "PVPStartDialog/Content/Bottom/More", ""},
-    {"PVPWinDialog", "open UI/PVPWinDialog", "PVPWinDialog/Content/Bottom/Double", "PVPWinDialog/Content/Bottom/OK"},
+    // The win's plain claim pays nothing more than the fight did, so only its close races the video.
+    {"PVPWinDialog", "open UI/PVPWinDialog", "PVPWinDialog/Content/Bottom/Double", ""},
     {"PVELoseDialog", "open UI/PVELoseDialog", "PVELoseDialog/Content/Bottom/VideoRelive", "",
      "tap PVELoseDialog/Content/Bottom/Leave"},
 };

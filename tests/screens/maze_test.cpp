@@ -354,6 +354,22 @@ TEST_F(MazeScenario, TheMerchantHagglesSellsOnceAndMovesOn) {
   EXPECT_TRUE(CellAt(pos).IsPass);
 }
 
+TEST_F(MazeScenario, AHaggleAnsweredAfterTheMerchantLeftTouchesNothing) {
+  const int pos = EnterFirst(MazeType::BusinessMan);
+  const auto& merchant = static_cast<BusinessManMazeMapInfo&>(CellAt(pos));
+  const float discount = merchant.Discount();
+  const int diamonds = Client::Ins()->Player->Diamond();
+  Tap("Bottom/Discount");
+  Back();
+  ASSERT_FALSE(IsShown("MazeTravelDialog"));
+  ASSERT_TRUE(CellAt(pos).IsPass) << "the merchant moved on";
+  Tap("Buttons/Rule");
+  EndVideos();
+  EXPECT_EQ(merchant.Discount(), discount);
+  EXPECT_EQ(Client::Ins()->Player->Diamond(), diamonds);
+  EXPECT_TRUE(IsShown("MazeRuleDialog")) << "the late answer closes nothing";
+}
+
 TEST_F(MazeScenario, YesterdaysDialogsLeaveTheNewFloorAlone) {
   const int coins = Client::Ins()->Player->Coin();
   const auto passMidnight = [this] { Play(fmt::format("skip {}", kDay)); };
