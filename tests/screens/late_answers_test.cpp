@@ -12,6 +12,7 @@
 #include "drive/objects.h"
 #include "engine/ui/input.h"
 #include "modes/arena/pvp_module.h"
+#include "modes/cards/prize_module.h"
 #include "modes/pve/pve_module.h"
 #include "modes/shop/shop_module.h"
 #include "support/held_videos.h"
@@ -35,6 +36,7 @@ struct VideoDialog {
   std::string video;           // The video claim's button.
   std::string plain;           // The plain claim's button, if any.
   std::string close = "back";  // The line that closes it without a claim.
+  std::string spot;            // Which of its videos, where it has more than one.
 };
 
 void PrintTo(const VideoDialog& row, std::ostream* out) { *out << row.name; }
@@ -55,6 +57,8 @@ class LateAnswersTest : public ScenarioTest, public testing::WithParamInterface<
             client.Equip->EquipID(),  // pieces rolled, as by a restock
             client.PVE->FreeChallengeNum,
             client.PVP->TodayEnterPVPTimes.Get(),
+            client.Prize->UseVideoOnceTimes.Get(),
+            client.Prize->UseCardDiamondTimes.Get(),
             SkillSteps()};
   }
   // The levels and ranks of the first hero's skills, which a skill dialog raises.
@@ -83,6 +87,7 @@ class LateAnswersTest : public ScenarioTest, public testing::WithParamInterface<
     // No free revival in the trials and no entry left in the arena, so that each takes a video.
     Client::Ins()->PVE->FreeChallengeNum = 0;
     Client::Ins()->PVP->TodayEnterPVPTimes = PVPModule::TodayCanEnterPVPTimes;
+    Client::Ins()->Prize->UseCardDiamondTimes = 0;  // each diamond box of the day pays more than the one before
     if (!row.open.starts_with("restart")) Play(row.open);
     Play("wait 0.5");
     ASSERT_TRUE(IsShown(row.name)) << row.name;
@@ -157,6 +162,9 @@ const VideoDialog kDialogs[] = {
      "ShopRefreshDialog/Content/Bottom/BlueButton", "ShopRefreshDialog/Content/Bottom/YellowButton"},
     {"FastHookDialog", "tap Bottom/FastFight", "FastHookDialog/Content/Bottom/YellowButton", ""},
     {"UpSkillDialog", "open UI/UpSkillDialog", "UpSkillDialog/Content/Bottom/Video/BlueButton", ""},
+    {"CardPage", "open UI/Pages/CardPage", "CardPage/Content/DiamondBox/BlueIconButton", "", "tap MenuButton (2)",
+     "Diamonds"},
+    {"CardPage", "open UI/Pages/CardPage", "CardPage/Content/NormalBox/RewardBox/Video", "", "tap MenuButton (2)", "Draw"},
     {"PVPStartDialog", "open UI/PVPStartDialog", "PVPStartDialog/Content/Bottom/More", ""},
     // The win's plain claim pays nothing more than the fight did, so only its close races the video.
     {"PVPWinDialog", "open UI/PVPWinDialog", "PVPWinDialog/Content/Bottom/Double", ""},
@@ -176,7 +184,7 @@ std::vector<std::tuple<VideoDialog, Race>> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, LateAnswersTest, testing::ValuesIn(Cases()), [](const auto& info) {
-  return std::get<0>(info.param).name + NameOf(std::get<1>(info.param));
+  return std::get<0>(info.param).name + std::get<0>(info.param).spot + NameOf(std::get<1>(info.param));
 });
 
 }  // namespace
