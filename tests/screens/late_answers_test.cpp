@@ -164,7 +164,8 @@ const VideoDialog kDialogs[] = {
     {"UpSkillDialog", "open UI/UpSkillDialog", "UpSkillDialog/Content/Bottom/Video/BlueButton", ""},
     {"CardPage", "open UI/Pages/CardPage", "CardPage/Content/DiamondBox/BlueIconButton", "", "tap MenuButton (2)",
      "Diamonds"},
-    {"CardPage", "open UI/Pages/CardPage", "CardPage/Content/NormalBox/RewardBox/Video", "", "tap MenuButton (2)", "Draw"},
+    {"CardPage", "open UI/Pages/CardPage", "CardPage/Content/NormalBox/RewardBox/Video", "", "tap MenuButton (2)",
+     "Draw"},
     {"PVPStartDialog", "open UI/PVPStartDialog", "PVPStartDialog/Content/Bottom/More", ""},
     // The win's plain claim pays nothing more than the fight did, so only its close races the video.
     {"PVPWinDialog", "open UI/PVPWinDialog", "PVPWinDialog/Content/Bottom/Double", ""},
