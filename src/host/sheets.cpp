@@ -111,9 +111,8 @@ class PaymentSheet : public Sheet {
     if (orderId.empty()) return End(true);  // An order of the offline catalogue: the game centre doesn't know of it.
     goButtons->SetActive(false);
     goPaying->SetActive(true);
-    HttpManager::SimplePost(
-        ServiceAddresses::Get().GameCentre + "/pay", {{"orderId", orderId}},
-        Guarded(*this, [this](const std::string& error, const WebRequest&) { End(error.empty()); }));
+    HttpManager::SimplePost(ServiceAddresses::Get().GameCentre + "/pay", {{"orderId", orderId}},
+                            {*this, [this](const std::string& error, const WebRequest&) { End(error.empty()); }});
   }
 
   Handle<Text> txtName;

@@ -118,12 +118,15 @@ class GameCentreTest : public EngineTest {
   }
 
   void Ask() {
-    VorqGameCenter::RequestAPI("Order.GetList", {{"name", "火"}}, [this](const ApiReply& reply) {
-      heard.push_back(reply.NetError   ? "net: " + *reply.NetError
-                      : reply.ApiError ? "api: " + *reply.ApiError
-                                       : reply.Payload.ToString());
-    });
+    VorqGameCenter::RequestAPI("Order.GetList", {{"name", "火"}},
+                               {asker, [this](const ApiReply& reply) {
+                                  heard.push_back(reply.NetError   ? "net: " + *reply.NetError
+                                                  : reply.ApiError ? "api: " + *reply.ApiError
+                                                                   : reply.Payload.ToString());
+                                }});
   }
+
+  Tracked asker;  // owns the answers
 
   // The types of the events that wait for their upload.
   std::vector<std::string> Waiting() const {
@@ -261,13 +264,16 @@ TEST_F(GameCentreTest, AnOfflineOrderGoesStraightToTheHostAndPaidGoodsAreCounted
   const Services::CannedServer server(R"({"P":[{"payload":[[1000,60]],"count":2},{"payload":[[1000,10]],"count":0}]})");
   Connect(server.Url());
   VorqGameCenter::Init(std::make_shared<Identity>());
-  VorqGamePayOrder::GetOrderList(
-      [&](std::vector<VorqGamePayOrder> orders) {
-        const auto host = [&](const JObject& order, auto) { heard.push_back(order.ToString()); };
-        orders.at(0).StartPay(1, {{"desc", "x"}, {"productType", 2}}, host, {});
-      },
-      R"([{"id":1,"name":"n","payload":[],"info":{},"usPrice":1,"cnPrice":6,"order":1}])");
-  VorqGamePayOrder::GetPayResult([&](const std::optional<JArray>& goods) { heard.push_back(goods->ToString()); });
+  VorqGamePayOrder::GetOrderList({asker,
+                                  [&](std::vector<VorqGamePayOrder> orders) {
+                                    const auto host = [&](const JObject& order, auto) {
+                                      heard.push_back(order.ToString());
+                                    };
+                                    orders.at(0).StartPay(1, {{"desc", "x"}, {"productType", 2}}, host, {});
+                                  }},
+                                 R"([{"id":1,"name":"n","payload":[],"info":{},"usPrice":1,"cnPrice":6,"order":1}])");
+  VorqGamePayOrder::GetPayResult(
+      {asker, [&](const std::optional<JArray>& goods) { heard.push_back(goods->ToString()); }});
   EXPECT_TRUE(RunUntilHeard([&] { return heard.size() >= 2; }));
   RunFrames(6);
   EXPECT_THAT(

@@ -23,7 +23,7 @@ class DailyModesTest : public ClientTest {
 
   static bool Claim(TaskInfo& task) {
     bool claimed = false;
-    task.GetReward([&](bool result) { claimed = result; });
+    task.GetReward({Tasks(), [&](bool result) { claimed = result; }});
     return claimed;
   }
 };

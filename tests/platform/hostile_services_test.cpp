@@ -127,7 +127,7 @@ TEST_F(HostileServicesTest, AServicesTextIsCutToATipsLengthWithoutControlsAlsoIn
   const auto advert = std::make_shared<BrivoAdInfo>(JObject{{"id", 1}, {"type", 1}});
   Await<bool>([&](auto done) { advert->GetReward({*Client::Ins(), done}); });
   const ApiReply redeemed = Await<ApiReply>([](auto done) {
-    VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"code", "EMBER"}}, done);
+    VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"code", "EMBER"}}, {*Client::Ins(), done});
   });
 
   const std::string shown = "Wrong password" + std::string(kOutsideTextLength - 14, 'x') + "…";
@@ -195,7 +195,7 @@ TEST_F(HostileServicesTest, AReplyPastItsKindsLimitFailsAsTooLargeWithoutBeingRe
     TakePeakKilobytes();
     const long before = TakePeakKilobytes();
     const ApiReply reply = Await<ApiReply>([](auto done) {
-      VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"code", "EMBER"}}, done);
+      VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"code", "EMBER"}}, {*Client::Ins(), done});
     });
     EXPECT_THAT(reply.NetError, Optional(StartsWith("Too large: over 4194304 bytes")));
     EXPECT_FALSE(Await<HostAnswer>([](auto done) { Pass().Login("ember_1", "secret1", {*Client::Ins(), done}); }));
@@ -474,7 +474,7 @@ TEST_F(HostileServicesTest, AReplyCostsNoMoreThanItsSizeOrItIsRefusedOnce) {
        {.Body = JObject{{"E", invisible}}.ToString()},
        [&] {
          const ApiReply redeemed = Await<ApiReply>(
-             [](auto done) { VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"code", "EMBER"}}, done); });
+             [](auto done) { VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"code", "EMBER"}}, {*Client::Ins(), done}); });
          EXPECT_EQ(redeemed.ApiError, "Wrong code! \U0001F469\u200d\U0001F4BB");
        }},
       {"prices beyond reason", "/api/order/getlist",

@@ -159,7 +159,7 @@ TEST_F(ServicesTest, GoodsLeftWithTheServiceAreCreditedAtTheNextStart) {
 TEST_F(ServicesTest, ACodeIsRedeemedOnce) {
   const auto redeem = [&](const char* code) {
     return Await<ApiReply>([&](auto done) {
-      VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"uid", "me"}, {"code", code}}, done);
+      VorqGameCenter::RequestAPI("Client.UseRedeemCode", {{"uid", "me"}, {"code", code}}, {*Client::Ins(), done});
     });
   };
   EXPECT_EQ(redeem("EMBER").Payload.ToString(), R"([["diamond",100],["coin",5000]])");

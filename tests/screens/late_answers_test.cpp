@@ -7,9 +7,13 @@
 #include "client/equipment/equip_module.h"
 #include "client/heroes/game_module.h"
 #include "client/player/player_module.h"
+#include "client/skills/skill_info.h"
 #include "client/util/time_util.h"
 #include "drive/objects.h"
 #include "engine/ui/input.h"
+#include "modes/arena/pvp_module.h"
+#include "modes/cards/prize_module.h"
+#include "modes/pve/pve_module.h"
 #include "modes/shop/shop_module.h"
 #include "support/held_videos.h"
 #include "support/scenario_test.h"
@@ -28,9 +32,11 @@ std::string NameOf(Race race) {
 
 struct VideoDialog {
   std::string name;
-  std::string open;   // Lines that open it; "restart" lines bring a time away.
-  std::string video;  // The video claim's button.
-  std::string plain;  // The plain claim's button, if any.
+  std::string open;            // Lines that open it; "restart" lines bring a time away.
+  std::string video;           // The video claim's button.
+  std::string plain;           // The plain claim's button, if any.
+  std::string close = "back";  // The line that closes it without a claim.
+  std::string spot;            // Which of its videos, where it has more than one.
 };
 
 void PrintTo(const VideoDialog& row, std::ostream* out) { *out << row.name; }
@@ -48,7 +54,19 @@ class LateAnswersTest : public ScenarioTest, public testing::WithParamInterface<
             std::ssize(client.Game->HeroInfos),
             std::ssize(client.Bag->GetEquipsInBag()),
             client.Shop->TodayRefreshTimes.Get(),
-            client.Equip->EquipID()};  // pieces rolled, as by a restock
+            client.Equip->EquipID(),  // pieces rolled, as by a restock
+            client.PVE->FreeChallengeNum,
+            client.PVP->TodayEnterPVPTimes.Get(),
+            client.Prize->UseVideoOnceTimes.Get(),
+            client.Prize->UseCardDiamondTimes.Get(),
+            SkillSteps()};
+  }
+  // The levels and ranks of the first hero's skills, which a skill dialog raises.
+  static int64_t SkillSteps() {
+    int64_t steps = 0;
+    for (const SkillPtr& skill : Client::Ins()->Game->HeroInfos.front()->SkillInfos())
+      steps += skill->Level + skill->Rank;
+    return steps;
   }
   static std::vector<int64_t> Since(const std::vector<int64_t>& before) {
     std::vector<int64_t> change = Holdings();
@@ -66,6 +84,10 @@ class LateAnswersTest : public ScenarioTest, public testing::WithParamInterface<
     }
     videos = &ClientAdverts::Install<HeldVideos>();
     Client::Ins()->Game->SetHookStartTime(TimeUtil::Timestamp() - 9000);
+    // No free revival in the trials and no entry left in the arena, so that each takes a video.
+    Client::Ins()->PVE->FreeChallengeNum = 0;
+    Client::Ins()->PVP->TodayEnterPVPTimes = PVPModule::TodayCanEnterPVPTimes;
+    Client::Ins()->Prize->UseCardDiamondTimes = 0;  // each diamond box of the day pays more than the one before
     if (!row.open.starts_with("restart")) Play(row.open);
     Play("wait 0.5");
     ASSERT_TRUE(IsShown(row.name)) << row.name;
@@ -103,8 +125,8 @@ TEST_P(LateAnswersTest, AClaimIsPaidOnceAndALateAnswerTouchesNoScreen) {
   const std::vector<int64_t> before = Holdings();
   switch (race) {
     case Race::ClosedFirst:
-      Play(fmt::format("tap {}\nwait 0.5\nback\nwait 0.5\ntap MenuButton (2)\nwait 0.5\ntap Settings\nwait 0.5",
-                       row.video));
+      Play(fmt::format("tap {}\nwait 0.5\n{}\nwait 0.5\ntap MenuButton (2)\nwait 0.5\ntap Settings\nwait 0.5",
+                       row.video, row.close));
       ASSERT_FALSE(IsShown(row.name));
       ASSERT_TRUE(IsShown("SettingDialog"));
       EndVideos();
@@ -126,7 +148,10 @@ TEST_P(LateAnswersTest, AClaimIsPaidOnceAndALateAnswerTouchesNoScreen) {
       EXPECT_THAT(Since(before), testing::AnyOf(*byPlain, byVideo));
       break;
   }
-  EXPECT_FALSE(IsShown(row.name));
+  // The skill dialog stays open for the next step; a claim closes the others.
+  if (row.name != "UpSkillDialog") {
+    EXPECT_FALSE(IsShown(row.name));
+  }
 }
 
 const VideoDialog kDialogs[] = {
@@ -136,6 +161,16 @@ const VideoDialog kDialogs[] = {
     {"ShopRefreshDialog", "tap MenuButton (4)\nwait 0.5\ntap Bottom/Refresh",
      "ShopRefreshDialog/Content/Bottom/BlueButton", "ShopRefreshDialog/Content/Bottom/YellowButton"},
     {"FastHookDialog", "tap Bottom/FastFight", "FastHookDialog/Content/Bottom/YellowButton", ""},
+    {"UpSkillDialog", "open UI/UpSkillDialog", "UpSkillDialog/Content/Bottom/Video/BlueButton", ""},
+    {"CardPage", "open UI/Pages/CardPage", "CardPage/Content/DiamondBox/BlueIconButton", "", "tap MenuButton (2)",
+     "Diamonds"},
+    {"CardPage", "open UI/Pages/CardPage", "CardPage/Content/NormalBox/RewardBox/Video", "", "tap MenuButton (2)",
+     "Draw"},
+    {"PVPStartDialog", "open UI/PVPStartDialog", "PVPStartDialog/Content/Bottom/More", ""},
+    // The win's plain claim pays nothing more than the fight did, so only its close races the video.
+    {"PVPWinDialog", "open UI/PVPWinDialog", "PVPWinDialog/Content/Bottom/Double", ""},
+    {"PVELoseDialog", "open UI/PVELoseDialog", "PVELoseDialog/Content/Bottom/VideoRelive", "",
+     "tap PVELoseDialog/Content/Bottom/Leave"},
 };
 
 // Every dialog closed first; the races of two claims where there are two.
@@ -150,7 +185,7 @@ std::vector<std::tuple<VideoDialog, Race>> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, LateAnswersTest, testing::ValuesIn(Cases()), [](const auto& info) {
-  return std::get<0>(info.param).name + NameOf(std::get<1>(info.param));
+  return std::get<0>(info.param).name + std::get<0>(info.param).spot + NameOf(std::get<1>(info.param));
 });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "modes/maze/battle_maze_map_info.h"
 #include "modes/maze/maze_info.h"
 #include "modes/maze/maze_module.h"
+#include "screens/modes/maze/maze_board.h"
 #include "support/held_videos.h"
 #include "support/scenario_test.h"
 
@@ -56,6 +57,7 @@ class MazeScenario : public ScenarioTest {
   int EnterFirst(MazeType type) {
     int pos = 1;
     while (CellAt(pos).Type != type) CellAt(pos++).IsPass = true;
+    UI::MazeBoard::Ins()->RefreshProgress();  // shows the tiles that the passes opened
     Enter(pos);
     return pos;
   }
@@ -188,35 +190,51 @@ TEST_F(MazeScenario, AChestGivesItsBetterRewardsForAWatchedVideo) {
   EXPECT_GT(Client::Ins()->Player->Coin(), coins);
 }
 
-// A chest's video against a player quicker than it: the dialog closed first, both takes in one frame, or the plain take
-// while the video plays. The chest pays once, and its late answer touches no screen.
-enum class ChestRace { ClosedFirst, BothInOneFrame, PlainWhileTheVideoPlays };
+// A cell's video against a player quicker than it: the dialog closed first, both takes in one frame, or the plain take
+// while the video plays. The cell pays once, and its late answer touches no screen.
+enum class CellRace { ClosedFirst, BothInOneFrame, PlainWhileTheVideoPlays };
 
-std::string NameOf(ChestRace race) {
+std::string NameOf(CellRace race) {
   constexpr std::array kNames{"ClosedFirst", "BothInOneFrame", "PlainWhileTheVideoPlays"};
   return kNames.at(static_cast<size_t>(race));
 }
 
-class ChestRaceTest : public MazeScenario, public testing::WithParamInterface<ChestRace> {
+struct VideoCell {
+  std::string name;
+  MazeType type;
+  std::string dialog;
+};
+
+void PrintTo(const VideoCell& row, std::ostream* out) { *out << row.name; }
+
+class CellRaceTest : public MazeScenario, public testing::WithParamInterface<std::tuple<VideoCell, CellRace>> {
  protected:
+  // What a take can pay: goods, and the heroes' health, which the spring mends.
   static std::vector<int64_t> Holdings() {
     const Client& client = *Client::Ins();
     int64_t items = 0;
     for (const auto& item : client.Bag->Bags) items += item->Amount;
-    return {client.Player->Coin(), client.Player->Diamond(), client.Player->Exp(), items};
+    float health = 0;
+    for (const HeroPtr& hero : client.Game->HeroInfos) health += Maze().GetHeroHpRate(hero->HeroInfoID);
+    return {client.Player->Coin(), client.Player->Diamond(), client.Player->Exp(), items, std::lround(health * 1000)};
   }
   static std::vector<int64_t> Since(const std::vector<int64_t>& before) {
     std::vector<int64_t> change = Holdings();
     for (size_t i = 0; i < change.size(); ++i) change[i] -= before[i];
     return change;
   }
-  // What one take of the chest at `pos` pays, alone; the chest is then shut again.
+  // Every hero half hurt, so that the spring has something to mend.
+  static void Wound() {
+    for (const HeroPtr& hero : Client::Ins()->Game->HeroInfos) Maze().SetHeroHP(0.5f, hero->HeroInfoID);
+  }
+  // What one take of the cell at `pos` pays, alone; the cell is then shut again.
   std::vector<int64_t> Alone(int pos, const std::string& button) {
+    Wound();
     const std::vector<int64_t> before = Holdings();
     Tap(button);
     EndVideos();
     const std::vector<int64_t> paid = Since(before);
-    Play("back\nwait 0.4");
+    if (IsShown("GetRewardDialog")) Back();  // a chest lists what it gave
     CellAt(pos).IsPass = false;
     Enter(pos);
     return paid;
@@ -228,33 +246,36 @@ class ChestRaceTest : public MazeScenario, public testing::WithParamInterface<Ch
   }
 };
 
-TEST_P(ChestRaceTest, AChestPaysOnceAndItsLateAnswerTouchesNoScreen) {
-  const int pos = EnterFirst(MazeType::Reward);
+TEST_P(CellRaceTest, ACellPaysOnceAndItsLateAnswerTouchesNoScreen) {
+  const auto& [row, race] = GetParam();
+  const int pos = EnterFirst(row.type);
+  ASSERT_TRUE(IsShown(row.dialog));
   const std::vector<int64_t> bySuper = Alone(pos, "Super");
   const std::vector<int64_t> byNormal = Alone(pos, "Normal");
   ASSERT_NE(bySuper, byNormal);
-  ASSERT_TRUE(IsShown("MazeRewardDialog"));
+  ASSERT_TRUE(IsShown(row.dialog));
 
+  Wound();
   const std::vector<int64_t> before = Holdings();
-  switch (GetParam()) {
-    case ChestRace::ClosedFirst:
+  switch (race) {
+    case CellRace::ClosedFirst:
       Tap("Super");
       Back();
-      ASSERT_FALSE(IsShown("MazeRewardDialog"));
+      ASSERT_FALSE(IsShown(row.dialog));
       Tap("Buttons/Rule");
       ASSERT_TRUE(IsShown("MazeRuleDialog"));
       EndVideos();
       EXPECT_EQ(Since(before), bySuper) << "the video's reward is not lost with its dialog";
       EXPECT_TRUE(IsShown("MazeRuleDialog")) << "the late answer closes only its own dialog";
       break;
-    case ChestRace::BothInOneFrame:
+    case CellRace::BothInOneFrame:
       Press("Normal");
       Press("Super");
       Play("wait 0.4");
       EndVideos();
       EXPECT_THAT(Since(before), testing::AnyOf(byNormal, bySuper));
       break;
-    case ChestRace::PlainWhileTheVideoPlays:
+    case CellRace::PlainWhileTheVideoPlays:
       Tap("Super");
       Tap("Normal");
       EndVideos();
@@ -262,13 +283,21 @@ TEST_P(ChestRaceTest, AChestPaysOnceAndItsLateAnswerTouchesNoScreen) {
       break;
   }
   EXPECT_TRUE(CellAt(pos).IsPass);
-  EXPECT_FALSE(IsShown("MazeRewardDialog"));
+  EXPECT_FALSE(IsShown(row.dialog));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ChestRaceTest,
-                         testing::Values(ChestRace::ClosedFirst, ChestRace::BothInOneFrame,
-                                         ChestRace::PlainWhileTheVideoPlays),
-                         [](const auto& info) { return NameOf(info.param); });
+const VideoCell kVideoCells[] = {
+    {"Chest", MazeType::Reward, "MazeRewardDialog"},
+    {"Spring", MazeType::Spa, "MazeSpaDialog"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, CellRaceTest,
+                         testing::Combine(testing::ValuesIn(kVideoCells),
+                                          testing::Values(CellRace::ClosedFirst, CellRace::BothInOneFrame,
+                                                          CellRace::PlainWhileTheVideoPlays)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name + NameOf(std::get<1>(info.param));
+                         });
 
 TEST_F(MazeScenario, TheTimeLeftCountsDownOnceASecond) {
   const std::string before = TextAt("Time");
@@ -323,6 +352,22 @@ TEST_F(MazeScenario, TheMerchantHagglesSellsOnceAndMovesOn) {
   EXPECT_EQ(TextAt("Offer1/Tag/txtPrice"), std::to_string((offers[1].Price + 9) / 10));
   Back();
   EXPECT_TRUE(CellAt(pos).IsPass);
+}
+
+TEST_F(MazeScenario, AHaggleAnsweredAfterTheMerchantLeftTouchesNothing) {
+  const int pos = EnterFirst(MazeType::BusinessMan);
+  const auto& merchant = static_cast<BusinessManMazeMapInfo&>(CellAt(pos));
+  const float discount = merchant.Discount();
+  const int diamonds = Client::Ins()->Player->Diamond();
+  Tap("Bottom/Discount");
+  Back();
+  ASSERT_FALSE(IsShown("MazeTravelDialog"));
+  ASSERT_TRUE(CellAt(pos).IsPass) << "the merchant moved on";
+  Tap("Buttons/Rule");
+  EndVideos();
+  EXPECT_EQ(merchant.Discount(), discount);
+  EXPECT_EQ(Client::Ins()->Player->Diamond(), diamonds);
+  EXPECT_TRUE(IsShown("MazeRuleDialog")) << "the late answer closes nothing";
 }
 
 TEST_F(MazeScenario, YesterdaysDialogsLeaveTheNewFloorAlone) {

@@ -19,7 +19,7 @@ void Draw(LotteryType type, int amount = 1) { Prize().GetLotteryReward(Prize().L
 
 bool Claim(TaskInfo& task) {
   bool isClaimed = false;
-  if (task.IsShow() && task.IsClaimable()) task.GetReward([&](bool claimed) { isClaimed = claimed; });
+  if (task.IsShow() && task.IsClaimable()) task.GetReward({Tasks(), [&](bool claimed) { isClaimed = claimed; }});
   return isClaimed;
 }
 

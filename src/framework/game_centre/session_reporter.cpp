@@ -158,7 +158,7 @@ void SessionReporter::OnUpdate() {
       lastUpload = Now();
     }
     if (heartbeatInterval > 0 && IsDue(heartbeatTimer, static_cast<float>(heartbeatInterval))) {
-      VorqGameCenter::RequestAPI("Report.Alive", {{"sessionId", sessionId}}, [](const ApiReply&) {});
+      VorqGameCenter::RequestAPI("Report.Alive", {{"sessionId", sessionId}}, {});
     }
   }
   if (IsDue(sessionWriteTimer, kSessionWriteInterval)) WriteSession(sessionId, sessionStart, Now());
@@ -182,8 +182,7 @@ bool SessionReporter::StartUpload() {
                       {"udid", app.UDID()},
                       {"info", app.DeviceInfo()}});
   }
-  VorqGameCenter::RequestAPI("Report.Upload", parameters,
-                             Guarded(*this, std::bind_front(&SessionReporter::OnUploaded, this)));
+  VorqGameCenter::RequestAPI("Report.Upload", parameters, {*this, std::bind_front(&SessionReporter::OnUploaded, this)});
   return true;
 }
 

@@ -68,15 +68,15 @@ const std::vector<std::string>& VorqGameCenter::ConfigKeys() { return PerRun<Sta
 JObject VorqGameCenter::Config() { return AppConfig() ? SessionReporter::Ins()->Config() : JObject(); }
 Event<const JObject&>& VorqGameCenter::OnConfigInited() { return PerRun<State>().OnConfigInited; }
 
-void VorqGameCenter::RequestAPI(std::string_view method, const JObject& parameters,
-                                std::function<void(const ApiReply&)> cb) {
+void VorqGameCenter::RequestAPI(std::string_view method, const JObject& parameters, VorqUI::Bound<const ApiReply&> cb) {
   const std::string url = Root() + "/api/" + ReplaceAll(ToLower(method), ".", "/");
   HttpManager::Watch(
       WebRequest::Post(url, RawDeflate(JObject{{"P", parameters}}.ToString()),
                        {{"Content-Type", "application/json"}, {"Content-Encoding", "deflate"}}, ReplyLimit::Json),
-      [cb = std::move(cb), method = std::string(method)](const std::string& error, const WebRequest& request) {
-        cb(ReadReply(method, error, request));
-      },
+      cb.WithOwner<const std::string&, const WebRequest&>(
+          [cb, method = std::string(method)](const std::string& error, const WebRequest& request) {
+            cb(ReadReply(method, error, request));
+          }),
       {}, HttpManager::kDefaultTimeOut);
 }
 
@@ -89,10 +89,10 @@ std::string VorqGameCenter::FeedBackURL() {
   return Root() + "/feedback?" + EncodeFields(query);
 }
 
-void VorqGameCenter::CheckFeedbackRedPoint(std::function<void(bool)> cb) {
+void VorqGameCenter::CheckFeedbackRedPoint(VorqUI::Bound<bool> cb) {
   RequestAPI("Feedback.RedPoint",
              {{"appId", RequireAppConfig().AppID()}, {"udid", RequireAppConfig().UDID()}, {"uid", CurUid()}},
-             [cb = std::move(cb)](const ApiReply& reply) { cb(reply.Payload.OptBool(false)); });
+             cb.WithOwner<const ApiReply&>([cb](const ApiReply& reply) { cb(reply.Payload.OptBool(false)); }));
 }
 
 const VorqGameConfig& VorqGameCenter::RequireAppConfig() {

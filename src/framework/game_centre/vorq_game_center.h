@@ -10,6 +10,7 @@
 
 #include "engine/core/event.h"
 #include "framework/json/json.h"
+#include "framework/ui_stack/bound.h"
 
 namespace VorqPlugin {
 
@@ -49,13 +50,13 @@ struct VorqGameCenter {
   static JObject Config();
   static Event<const JObject&>& OnConfigInited();
 
-  // `cb` runs exactly once, on a later frame, also when offline. Wrap it in Guarded if it captures `this`.
-  static void RequestAPI(std::string_view method, const JObject& parameters, std::function<void(const ApiReply&)> cb);
+  // `cb` runs exactly once, on a later frame, also when offline, unless its owner has gone by then.
+  static void RequestAPI(std::string_view method, const JObject& parameters, VorqUI::Bound<const ApiReply&> cb);
 
   static std::string CheckUpdateURL();
   static std::string FeedBackURL();
   // Whether the current account has an unread answer to its feedback.
-  static void CheckFeedbackRedPoint(std::function<void(bool)> cb);
+  static void CheckFeedbackRedPoint(VorqUI::Bound<bool> cb);
 };
 
 }  // namespace VorqPlugin

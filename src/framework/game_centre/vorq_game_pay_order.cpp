@@ -121,27 +121,28 @@ VorqGamePayOrder::VorqGamePayOrder(const JObject& data)
       OrderIndex(data["order"].AsInteger()),
       StoreID(data["googlePlayID"].OptString()) {}
 
-void VorqGamePayOrder::GetOrderList(std::function<void(std::vector<VorqGamePayOrder>)> cb, std::string_view offineIAP) {
+void VorqGamePayOrder::GetOrderList(VorqUI::Bound<std::vector<VorqGamePayOrder>> cb, std::string_view offineIAP) {
   if (!offineIAP.empty()) {
     std::vector<VorqGamePayOrder> orders = ReadCatalogue(JArray::OptParse(offineIAP));
     for (VorqGamePayOrder& order : orders) order.isOffine = true;
     return cb(std::move(orders));
   }
-  VorqGameCenter::RequestAPI("Order.GetList", Identity(), [cb](const ApiReply& reply) {
+  VorqGameCenter::RequestAPI("Order.GetList", Identity(), cb.WithOwner<const ApiReply&>([cb](const ApiReply& reply) {
     std::vector<VorqGamePayOrder> orders;
     Log::Contain("Order.GetList", [&] { orders = ReadCatalogue(reply.Payload.OptArray()); });
     cb(std::move(orders));
-  });
+  }));
 }
 
-void VorqGamePayOrder::GetPayResult(std::function<void(const std::optional<JArray>&)> cb) {
-  VorqGameCenter::RequestAPI("Order.GetPayResult", Identity(), [cb](const ApiReply& reply) {
-    if (!reply.Payload.IsArray()) return cb(std::nullopt);
-    std::string refusal;
-    const std::optional<JArray> goods = CountOut(reply.Payload.AsArray(), refusal);
-    if (!goods) Log::Error("Order.GetPayResult: refused the answer, since {}", refusal);
-    cb(goods);
-  });
+void VorqGamePayOrder::GetPayResult(VorqUI::Bound<const std::optional<JArray>&> cb) {
+  VorqGameCenter::RequestAPI("Order.GetPayResult", Identity(),
+                             cb.WithOwner<const ApiReply&>([cb](const ApiReply& reply) {
+                               if (!reply.Payload.IsArray()) return cb(std::nullopt);
+                               std::string refusal;
+                               const std::optional<JArray> goods = CountOut(reply.Payload.AsArray(), refusal);
+                               if (!goods) Log::Error("Order.GetPayResult: refused the answer, since {}", refusal);
+                               cb(goods);
+                             }));
 }
 
 void VorqGamePayOrder::StartPay(int count, const JObject& otherInfo, NativePayFunc nativePayFunc,
@@ -153,24 +154,25 @@ void VorqGamePayOrder::StartPay(int count, const JObject& otherInfo, NativePayFu
   }
   const JObject request =
       Identity().Merge({{"id", ID}, {"count", count}, {"payType", otherInfo["payType"].OptString()}});
-  VorqGameCenter::RequestAPI("Order.CreateOrder", request, [=](const ApiReply& reply) mutable {
-    const JObject created = reply.Payload.OptObject();
-    if (!created["usPrice"].IsNumber() || !created["cnPrice"].IsNumber() || !created["orderId"].IsString()) {
-      return cb(std::nullopt);
-    }
-    std::optional<std::string> fault = PriceFault("usPrice", created["usPrice"].AsFloat());
-    if (!fault) fault = PriceFault("cnPrice", created["cnPrice"].AsFloat());
-    if (fault) {
-      Log::Error("Order.CreateOrder: refused the order of {}, since {}", order["id"].ToString(), *fault);
-      return cb(std::nullopt);
-    }
-    order.Merge({{"usPrice", created["usPrice"].AsFloat()},
-                 {"cnPrice", created["cnPrice"].AsFloat()},
-                 {"orderId", created["orderId"]}});
-    AddPurchase(order, count, otherInfo);
-    order.Set("ext", created["ext"].OptObject());
-    nativePayFunc(order, cb);
-  });
+  VorqGameCenter::RequestAPI(
+      "Order.CreateOrder", request, cb.WithOwner<const ApiReply&>([=](const ApiReply& reply) mutable {
+        const JObject created = reply.Payload.OptObject();
+        if (!created["usPrice"].IsNumber() || !created["cnPrice"].IsNumber() || !created["orderId"].IsString()) {
+          return cb(std::nullopt);
+        }
+        std::optional<std::string> fault = PriceFault("usPrice", created["usPrice"].AsFloat());
+        if (!fault) fault = PriceFault("cnPrice", created["cnPrice"].AsFloat());
+        if (fault) {
+          Log::Error("Order.CreateOrder: refused the order of {}, since {}", order["id"].ToString(), *fault);
+          return cb(std::nullopt);
+        }
+        order.Merge({{"usPrice", created["usPrice"].AsFloat()},
+                     {"cnPrice", created["cnPrice"].AsFloat()},
+                     {"orderId", created["orderId"]}});
+        AddPurchase(order, count, otherInfo);
+        order.Set("ext", created["ext"].OptObject());
+        nativePayFunc(order, cb);
+      }));
 }
 
 JObject VorqGamePayOrder::ToJson() const {

@@ -8,22 +8,24 @@
 #include <vector>
 
 #include "framework/json/json.h"
+#include "framework/ui_stack/bound.h"
 
 namespace VorqPlugin {
 
 class VorqGamePayOrder {
  public:
   // Gets the host's result, or nothing when no order could be created.
-  using PayCallback = std::function<void(const std::optional<JObject>&)>;
+  using PayCallback = VorqUI::Bound<const std::optional<JObject>&>;
+  // Hands the order to the host, which answers `done`.
   using NativePayFunc = std::function<void(const JObject& order, PayCallback done)>;
 
   // Throws JInvalidTypeException when a required member is missing or of the wrong kind.
   explicit VorqGamePayOrder(const JObject& data);
 
   // With an offline catalogue the answer comes at once. A failed request gives an empty list.
-  static void GetOrderList(std::function<void(std::vector<VorqGamePayOrder>)> cb, std::string_view offineIAP);
+  static void GetOrderList(VorqUI::Bound<std::vector<VorqGamePayOrder>> cb, std::string_view offineIAP);
   // The goods of the completed payments, each [type, amount]; nothing when they can't be fetched.
-  static void GetPayResult(std::function<void(const std::optional<JArray>&)> cb);
+  static void GetPayResult(VorqUI::Bound<const std::optional<JArray>&> cb);
 
   // Reads "desc", "productType" and "payType" of `otherInfo`.
   void StartPay(int count, const JObject& otherInfo, NativePayFunc nativePayFunc, PayCallback cb) const;

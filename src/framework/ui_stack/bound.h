@@ -40,7 +40,21 @@ class Bound {
     if (*this) callback(args...);
   }
 
+  // Another callback with the same owner: for a layer that reshapes an answer before passing it on, so that its own
+  // step is as dead as this one once the owner is gone.
+  template <class... Other, std::invocable<Other...> Callback>
+  Bound<Other...> WithOwner(Callback next) const {
+    Bound<Other...> bound;
+    bound.owner = owner;
+    bound.screen = screen;
+    bound.callback = std::move(next);
+    return bound;
+  }
+
  private:
+  template <class... Other>
+  friend class Bound;
+
   bool IsLive() const { return owner.Get() != nullptr && (!screen || IsOpenScreen(*screen)); }
 
   Handle<const Tracked> owner;

@@ -71,8 +71,8 @@ IUpdateListener& UpdateManager::Hearer() const {
 void UpdateManager::SendCheck() {
   isEnable = false;
   JObject request{{"version", versionCode}, {"patchVersion", patchIndexLocal->PatchVersion}};
-  HttpManager::Post(check.Url, {{"P", request.Merge(check.CustomData).ToString()}},
-                    Guarded(*this, std::bind_front(&UpdateManager::OnReply, this)), {}, HttpManager::kNoTimeOut);
+  HttpManager::Post(check.Url, {{"P", request.Merge(check.CustomData).ToString()}}, {*this, &UpdateManager::OnReply},
+                    {}, HttpManager::kNoTimeOut);
 }
 
 void UpdateManager::OnReply(const std::string& error, const WebRequest& reply) {
@@ -145,8 +145,8 @@ void UpdateManager::DownloadFrom(size_t place) {
     };
     if (!patch.NeedDelete()) {
       return HttpManager::Get(Format(patchIndexNew->PatchBaseURL, patch.Name, patch.Version),
-                              Guarded(*this, std::bind_front(&UpdateManager::OnDownloaded, this, place)),
-                              Guarded(*this, report), HttpManager::kNoTimeOut);
+                              {*this, std::bind_front(&UpdateManager::OnDownloaded, this, place)}, {*this, report},
+                              HttpManager::kNoTimeOut);
     }
     if (!Store(patch, "")) return;
     report(1);

@@ -29,13 +29,13 @@ std::string TaskInfo::Description() const {
   return ReplaceAll(ChooseForms(Data->Desc, "#", Data->Goal), "#", std::to_string(Data->Goal));
 }
 
-void TaskInfo::GetReward(const std::function<void(bool)>& onDone) {
+void TaskInfo::GetReward(const Bound<bool>& onDone) {
   const bool claimed = IsClaimable();
   if (claimed) {
     isRewared = true;
     CheckNotify();
   }
-  if (onDone) onDone(claimed);
+  onDone(claimed);
 }
 
 MainTaskInfo::MainTaskInfo(RowPtr<TaskData> data) : TaskInfo(std::move(data)) {

@@ -9,6 +9,7 @@
 #include "client/events/notify.h"
 #include "client/rows.h"
 #include "framework/save_store/saved.h"
+#include "framework/ui_stack/bound.h"
 
 namespace GameClient {
 
@@ -47,7 +48,7 @@ class TaskInfo : public Tracked {
   virtual std::string Description() const;
 
   // `onDone` hears whether this call claimed the task.
-  void GetReward(const std::function<void(bool)>& onDone);
+  void GetReward(const Bound<bool>& onDone);
   void CheckNotify() { Notify.ChangeValue(IsClaimable() && IsShow()); }
 
   const RowPtr<TaskData> Data;

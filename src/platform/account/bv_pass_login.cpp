@@ -22,8 +22,10 @@ std::string UserCenterAddress(const JObject& data) {
   return ServiceAddresses::Get().UserCentre + "/user/my.html?data=" + PercentEncode(data.ToString());
 }
 
-void Post(std::string_view operation, const WebFields& form, HttpManager::OnResponse onResponse) {
-  HttpManager::SimplePost(Address(operation), form, Guarded(*Client::Ins(), std::move(onResponse)));
+// The client owns each answer: a login or a card bound at the service is kept whatever became of the page that asked.
+void Post(std::string_view operation, const WebFields& form,
+          std::function<void(const std::string& error, const WebRequest& response)> onResponse) {
+  HttpManager::SimplePost(Address(operation), form, {*Client::Ins(), std::move(onResponse)});
 }
 
 template <class... Args>

@@ -35,7 +35,7 @@ void LoginModule::Init(const JsonLiteDB&, std::function<void()> done) {
                   }});
 }
 
-void LoginModule::Login(bool isAuto, HostCallback cb) {
+void LoginModule::Login(bool isAuto, Bound<const HostAnswer&> cb) {
   Client& client = *Client::Ins();
   if (client.Config.UseBrivo)
     return PlatformScreens::Get().ShowAccount(client.Config.BrivoAppID, cb, BVPassUIType::Login);

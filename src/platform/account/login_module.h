@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/base_module.h"
+#include "framework/ui_stack/bound.h"
 #include "platform/native/native_delegate.h"
 
 namespace GameClient {
@@ -12,7 +13,7 @@ class LoginModule : public BaseModule {
   // With saved credentials, `done` waits for the automatic login, but not for long.
   void Init(const JsonLiteDB& db, std::function<void()> done) override;
 
-  void Login(bool isAuto, HostCallback cb);
+  void Login(bool isAuto, Bound<const HostAnswer&> cb);
   void Logout();
   void OpenUserCenter();
 

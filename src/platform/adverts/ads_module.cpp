@@ -78,12 +78,12 @@ void AdsModule::ShowBrivoAd(Bound<bool> onReward) {
   if (!BrivoAds) return;
   if (BrivoAds->AdInfo && !BrivoAds->AdInfo->IsRewarded) return PlatformScreens::Get().ShowHouseAdvert(onReward);
   PlatformScreens::Get().ShowWait();
-  BrivoAds->GetAd([onReward](bool ok, const BrivoAdPtr&, const std::string& error) {
-    PlatformScreens::Get().HideWait();
-    if (ok) return PlatformScreens::Get().ShowHouseAdvert(onReward);
-    TipDisplay::Get().Show(error);
-    onReward(false);
-  });
+  BrivoAds->GetAd({*this, [onReward](bool ok, const BrivoAdPtr&, const std::string& error) {
+                     PlatformScreens::Get().HideWait();
+                     if (ok) return PlatformScreens::Get().ShowHouseAdvert(onReward);
+                     TipDisplay::Get().Show(error);
+                     onReward(false);
+                   }});
 }
 
 void AdsModule::CloseBrivoAd() {

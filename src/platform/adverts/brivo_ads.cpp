@@ -92,7 +92,9 @@ void BrivoAdInfo::GetReward(Bound<bool> onDone) {
     }
     onDone(ok && data.OptObject()["reward"].OptBool());
   };
-  BrivoAds::RequestAPI({{"adv_id", std::to_string(ID)}}, "/api/Adv/get_adv_reward", std::move(onAnswer));
+  // The client owns the answer, so that a reward spent at the service is marked whatever became of the asker.
+  BrivoAds::RequestAPI({{"adv_id", std::to_string(ID)}}, "/api/Adv/get_adv_reward",
+                       {*Client::Ins(), std::move(onAnswer)});
 }
 
 // Waits for the decoding, which runs to its end even when the advert goes: it is bounded in size and work.
@@ -138,24 +140,25 @@ void BrivoAdInfo::MergeQRCode() {
 }
 
 void BrivoAds::RequestAPI(WebFields form, std::string_view path,
-                          std::function<void(bool, const JToken&, const std::string&)> onDone) {
+                          Bound<bool, const JToken&, const std::string&> onDone) {
   const std::string& root = ServiceAddresses::Get().Adverts;
   if (root.empty()) {
     // Offline, which is no fault: nothing is sent, and the answer comes on a later frame as ever.
-    return HttpManager::Watch(
-        WebRequest::Failed(std::string(kOffline)),
-        [onDone = std::move(onDone)](const std::string& error, const WebRequest&) { onDone(false, {}, error); }, {},
-        HttpManager::kNoTimeOut);
+    return HttpManager::Watch(WebRequest::Failed(std::string(kOffline)),
+                              onDone.WithOwner<const std::string&, const WebRequest&>(
+                                  [onDone](const std::string& error, const WebRequest&) { onDone(false, {}, error); }),
+                              {}, HttpManager::kNoTimeOut);
   }
   form.insert(form.begin(), {{"app_id", Client::Ins()->Config.BrivoAppID}, {"udid", NativeModule::GetDeviceID()}});
   HttpManager::SimplePost(root + std::string(path), form,
-                          [onDone = std::move(onDone)](const std::string& error, const WebRequest& response) {
-                            const Answer answer = ReadAnswer(error, response);
-                            onDone(answer.ok, answer.data, answer.error);
-                          });
+                          onDone.WithOwner<const std::string&, const WebRequest&>(
+                              [onDone](const std::string& error, const WebRequest& response) {
+                                const Answer answer = ReadAnswer(error, response);
+                                onDone(answer.ok, answer.data, answer.error);
+                              }));
 }
 
-void BrivoAds::GetAd(std::function<void(bool, const BrivoAdPtr&, const std::string&)> onDone) {
+void BrivoAds::GetAd(Bound<bool, const BrivoAdPtr&, const std::string&> onDone) {
   auto onAnswer = [this, onDone](bool ok, const JToken& data, std::string error) {
     try {
       if (ok) AdInfo = std::make_shared<BrivoAdInfo>(data.AsObject());
@@ -166,7 +169,7 @@ void BrivoAds::GetAd(std::function<void(bool, const BrivoAdPtr&, const std::stri
     }
     if (onDone) onDone(ok, ok ? AdInfo : nullptr, error);
   };
-  RequestAPI({}, "/api/Adv/get_adv", Guarded(*this, std::move(onAnswer)));
+  RequestAPI({}, "/api/Adv/get_adv", {*this, std::move(onAnswer)});
 }
 
 bool BrivoAds::IsShow() const {

@@ -69,11 +69,11 @@ class BrivoAds : public Tracked {
  public:
   // Posts the form, with the application's and the device's id added, to a path of the service.
   static void RequestAPI(WebFields form, std::string_view path,
-                         std::function<void(bool ok, const JToken& data, const std::string& error)> onDone);
+                         Bound<bool /*ok*/, const JToken& /*data*/, const std::string& /*error*/> onDone);
 
   void Init() { GetAd(); }
   // A failure keeps the advert held before.
-  void GetAd(std::function<void(bool ok, const BrivoAdPtr& info, const std::string& error)> onDone = {});
+  void GetAd(Bound<bool /*ok*/, const BrivoAdPtr& /*info*/, const std::string& /*error*/> onDone = {});
 
   // False within the hours that the configuration's "AdHideTime" names.
   bool IsShow() const;

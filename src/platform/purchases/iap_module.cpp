@@ -67,7 +67,7 @@ void IAPProduct::Consumable(GoodsCallback callback, bool isOnline) const {
     if (isOnline) return callback(JArray());
     CollectGoods(callback);
   };
-  PayOrder->StartPay(1, OtherInfo, Guarded(native, pay), Guarded(native, onAnswer));
+  PayOrder->StartPay(1, OtherInfo, Guarded(native, pay), {native, onAnswer});
 }
 
 std::string IAPProduct::LocalPrice() const {
@@ -114,7 +114,7 @@ void IAPModule::UpdateProducts(Bound<> cb) {
     cb();
   };
   const Asset<TextAsset> offline = UResources::Load<TextAsset>("OfflineIAP");
-  VorqGamePayOrder::GetOrderList(Guarded(*this, onList), offline ? offline->Text : "");
+  VorqGamePayOrder::GetOrderList({*this, onList}, offline ? offline->Text : "");
 }
 
 std::vector<ProductPtr> IAPModule::GetProductList() const {
@@ -124,9 +124,7 @@ std::vector<ProductPtr> IAPModule::GetProductList() const {
   return list;
 }
 
-void IAPModule::QueryResults(GoodsCallback callback) {
-  VorqGamePayOrder::GetPayResult(Guarded(*this, std::move(callback)));
-}
+void IAPModule::QueryResults(GoodsCallback callback) { VorqGamePayOrder::GetPayResult({*this, std::move(callback)}); }
 
 void IAPModule::UpdateResults(const std::optional<JArray>& result) {
   if (const int diamonds = result ? DiamondsIn(*result) : 0) Client::Ins()->Player->AddDiamond(diamonds, true);

@@ -51,12 +51,12 @@ void MainBoard::Bind(Binder& bind) {
 void MainBoard::OnLocalizationTestClick() { LocalizationBoard::Show(); }
 
 void MainBoard::OnLogin() {
-  Client::Ins()->Login->Login(false, [](const HostAnswer& answer) {
-    if (!answer) return Report("Login", "Callback", "Login Failed");
-    JObject shown = answer->Copy();
-    shown.Remove("token");
-    Report("Login", "Callback", shown.ToString());
-  });
+  Client::Ins()->Login->Login(false, {*this, [](const HostAnswer& answer) {
+                                        if (!answer) return Report("Login", "Callback", "Login Failed");
+                                        JObject shown = answer->Copy();
+                                        shown.Remove("token");
+                                        Report("Login", "Callback", shown.ToString());
+                                      }});
 }
 
 void MainBoard::OnOrder() {

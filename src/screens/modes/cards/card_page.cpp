@@ -135,9 +135,9 @@ void CardPage::BtnForceCompleteTask() {
 void CardPage::BtnGetSuperReward() {
   SuperBoxTaskInfo* task = Tasks().GetShowSuperShowInfo();
   if (!task) return;
-  task->GetReward([&](bool claimed) {
-    if (claimed) Draw(LotteryType::BlueSoulStone, task->HeroCount());
-  });
+  task->GetReward({*this, [this, task](bool claimed) {
+                     if (claimed) Draw(LotteryType::BlueSoulStone, task->HeroCount());
+                   }});
   Refresh();
 }
 

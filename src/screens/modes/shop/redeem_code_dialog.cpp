@@ -92,8 +92,9 @@ void RedeemCodeDialog::GetRedeemReward(const std::string& redeemCode) {
                            {"uid", VorqGameCenter::CurUid()},
                            {"code", redeemCode},
                            {"lang", Localization::LanguageStr()}};
+  // The client owns the answer, so that a code spent at the service is credited whatever became of the dialog.
   VorqGameCenter::RequestAPI("Client.UseRedeemCode", parameters,
-                             std::bind_front(OnReply, Bound<>(*this, &RedeemCodeDialog::Close)));
+                             {*Client::Ins(), std::bind_front(OnReply, Bound<>(*this, &RedeemCodeDialog::Close))});
 }
 
 const ComponentType<RedeemCodeDialog> kRedeemCodeDialog("RedeemCodeDialog");

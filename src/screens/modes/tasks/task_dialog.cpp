@@ -42,7 +42,7 @@ class TaskItem : public SimpleCellView<Handle<TaskInfo>> {
  private:
   void OnRewardClick() {
     if (!task->IsCompleted()) return ShowTip("UI_TASKITEM_2");
-    task->GetReward([this](bool claimed) { claimed ? Pay(task->Data->Reward) : ShowTip("UI_TASKITEM_3"); });
+    task->GetReward({*this, [this](bool claimed) { claimed ? Pay(task->Data->Reward) : ShowTip("UI_TASKITEM_3"); }});
   }
 
   void Pay(int diamonds) {
