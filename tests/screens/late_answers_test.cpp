@@ -11,6 +11,7 @@
 #include "client/util/time_util.h"
 #include "drive/objects.h"
 #include "engine/ui/input.h"
+#include "framework/ui_stack/ui_behaviour.h"
 #include "modes/arena/pvp_module.h"
 #include "modes/cards/prize_module.h"
 #include "modes/pve/pve_module.h"
@@ -187,6 +188,44 @@ std::vector<std::tuple<VideoDialog, Race>> Cases() {
 INSTANTIATE_TEST_SUITE_P(Dialogs, LateAnswersTest, testing::ValuesIn(Cases()), [](const auto& info) {
   return std::get<0>(info.param).name + std::get<0>(info.param).spot + NameOf(std::get<1>(info.param));
 });
+
+// Screens that wait on a timer, closed before it runs out, however they close: the wait ends with its screen, touches
+// nothing, pays nothing, and leaves the game to the player's next taps.
+struct TimedScreen {
+  std::string name;
+  std::string open;
+  float waitsUpTo;  // seconds, the longest of its timers
+};
+
+void PrintTo(const TimedScreen& row, std::ostream* out) { *out << row.name; }
+
+class TimedScreensTest : public ScenarioTest, public testing::WithParamInterface<TimedScreen> {};
+
+TEST_P(TimedScreensTest, AScreenClosedBeforeItsTimerLeavesTheGameAsItWas) {
+  const TimedScreen& row = GetParam();
+  driver->StartPastTutorial();
+  Play(row.open + "\nwait 0.1");
+  ASSERT_TRUE(IsShown(row.name));
+  const auto holdings = [] {
+    const Client& client = *Client::Ins();
+    return std::vector<int64_t>{client.Player->Coin(), client.Player->Diamond(), client.Player->Exp(),
+                                std::ssize(client.Game->HeroInfos), std::ssize(client.Bag->GetEquipsInBag())};
+  };
+  const std::vector<int64_t> before = holdings();
+  FindAll(row.name).at(0)->GetComponent<VorqUI::UIBehaviour>()->Close();
+  Play(fmt::format("wait {}", row.waitsUpTo + 1));
+  EXPECT_FALSE(IsShown(row.name));
+  EXPECT_EQ(holdings(), before);
+  Play("tap MenuButton (2)\nwait 0.5\ntap Settings\nwait 0.5");
+  EXPECT_TRUE(IsShown("SettingDialog"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TimedScreensTest,
+                         testing::Values(TimedScreen{"FightBossBoard", "open UI/FightBossBoard", 0.3f},
+                                         TimedScreen{"PVPFightBoard", "open UI/PVPFightBoard", 3},
+                                         TimedScreen{"PrizeBoard", "open UI/PrizeBoard", 3},
+                                         TimedScreen{"BrivoAdDialog", "open UI/BrivoAdDialog", 3}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Drive
