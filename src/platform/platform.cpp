@@ -24,14 +24,14 @@ class HostAdverts : public ClientAdverts {
 
   static HostCallback Start(const Callbacks& callbacks) {
     if (!callbacks.OnStart) return {};
-    return [onStart = callbacks.OnStart](const HostAnswer&) { onStart(); };
+    return {Ads(), [onStart = callbacks.OnStart](const HostAnswer&) { onStart(); }};
   }
 
   static HostCallback Finish(const Callbacks& callbacks) {
     if (!callbacks.OnFinish) return {};
-    return [onFinish = callbacks.OnFinish](const HostAnswer& answer) {
-      onFinish(answer && (*answer)["Status"].OptBool());
-    };
+    return {Ads(), [onFinish = callbacks.OnFinish](const HostAnswer& answer) {
+              onFinish(answer && (*answer)["Status"].OptBool());
+            }};
   }
 };
 

@@ -51,8 +51,8 @@ TEST_F(HostTest, AnAnswerArrivesOnceAndAFrameLater) {
   Watch(22);
   std::vector<std::string> heard;
   const auto note = [&](const HostAnswer& answer) { heard.push_back(answer ? answer->ToString() : "null"); };
-  Native().ShowVideoAds("defaule", {}, note);
-  Native().ShowVideoAds("defaule", {}, note);
+  Native().ShowVideoAds("defaule", {}, {Native(), note});
+  Native().ShowVideoAds("defaule", {}, {Native(), note});
   EXPECT_EQ(calls[0], (HostArgs{"defaule", -1, 2}));  // Start-up has used the first id.
 
   TheHost().Answer(2, R"({"Status":true})");
@@ -127,6 +127,18 @@ TEST_F(HostTest, TheDaysVideosStayCountedOverAClockSetAheadAndBack) {
   EXPECT_EQ(Host::VideoNetwork::ShownToday(), 0);
 }
 
+// The host answers whenever it likes; one that comes after the asker has gone runs nothing.
+TEST_F(HostTest, AnAnswerAfterItsOwnerWentRunsNothing) {
+  std::vector<std::string> heard;
+  auto asker = std::make_unique<Tracked>();
+  Native().ShowVideoAds("defaule", {}, {*asker, [&](const HostAnswer&) { heard.push_back("gone"); }});
+  Native().ShowVideoAds("defaule", {}, {Native(), [&](const HostAnswer&) { heard.push_back("kept"); }});
+  asker.reset();
+  Tap("Close");
+  RunFrames(2);
+  EXPECT_THAT(heard, ElementsAre("kept"));
+}
+
 // A second video asked for while one plays would play unseen beneath it, and pay after the player closed the one on
 // top. Neither the game nor the host lets one start while another plays: the second ends unwatched at once.
 TEST_F(HostTest, OneVideoPlaysAtATime) {
@@ -135,8 +147,8 @@ TEST_F(HostTest, OneVideoPlaysAtATime) {
     return
         [&heard, name](const HostAnswer& answer) { heard.push_back(fmt::format("{} {}", name, answer->ToString())); };
   };
-  Native().ShowVideoAds("defaule", {}, note("first"));
-  Native().ShowVideoAds("defaule", {}, note("second"));
+  Native().ShowVideoAds("defaule", {}, {Native(), note("first")});
+  Native().ShowVideoAds("defaule", {}, {Native(), note("second")});
   RunFrames(2);
   EXPECT_THAT(heard, ElementsAre(R"(second {"Status":false})"));
   Tap("Close");

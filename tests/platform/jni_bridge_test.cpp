@@ -68,7 +68,7 @@ TEST_F(JniBridgeTest, EveryKindOfValueCrosses) {
   EXPECT_FALSE(Native().IsVideoAdsReady("other"));
 
   bool answered = false;
-  Native().SavePhoto([&](const HostAnswer& answer) { answered = answer.has_value(); }, "a.png", {0, 255});
+  Native().SavePhoto({Native(), [&](const HostAnswer& answer) { answered = answer.has_value(); }}, "a.png", {0, 255});
   RunFrames();
   EXPECT_TRUE(answered);
   EXPECT_EQ(Received(), "a.png[0, -1]");

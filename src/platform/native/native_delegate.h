@@ -9,12 +9,14 @@
 #include "client/namespaces.h"
 #include "engine/core/event.h"
 #include "framework/json/json.h"
+#include "framework/ui_stack/bound.h"
 
 namespace GameClient {
 
 // Nothing when what the host sent is not a JSON object.
 using HostAnswer = std::optional<JObject>;
-using HostCallback = std::function<void(const HostAnswer&)>;
+// Bound to its owner, as every answer across a module's edge is: one that comes after its owner went runs nothing.
+using HostCallback = Bound<const HostAnswer&>;
 
 class NativeDelegate : public Tracked {
  public:

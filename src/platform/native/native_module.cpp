@@ -29,15 +29,15 @@ HostRef ToJavaObject(const JToken& value) {
 
 void NativeModule::Init(const JsonLiteDB&, std::function<void()> done) {
   RegisterEvent("Config.Update", *this,
-                [](const HostAnswer& config) { Client::Ins()->Config.UpdateThirdConfig(config); });
+                {*this, [](const HostAnswer& config) { Client::Ins()->Config.UpdateThirdConfig(config); }});
   Call("setCallback", {NewAndroidDelegate()});
-  Call("init", {Wrap([done = std::move(done)](const HostAnswer& answer) {
-         const JObject start = answer.value_or(JObject());
-         Client& client = *Client::Ins();
-         client.Config.UpdateNativeConfig(start["Config"].OptObject());
-         if (client.Login) client.Login->LoginData = start["LoginData"].GetObject();
-         done();
-       })});
+  Call("init", {Wrap({*this, [done = std::move(done)](const HostAnswer& answer) {
+                        const JObject start = answer.value_or(JObject());
+                        Client& client = *Client::Ins();
+                        client.Config.UpdateNativeConfig(start["Config"].OptObject());
+                        if (client.Login) client.Login->LoginData = start["LoginData"].GetObject();
+                        done();
+                      }})});
 }
 
 HostRef NativeModule::NewAndroidDelegate() {

@@ -93,8 +93,8 @@ int IAPModule::DiamondsIn(const JArray& goods) {
 
 void IAPModule::Init(const JsonLiteDB&, std::function<void()> done) {
   NativeModule& native = *Client::Ins()->Native;
-  native.RegisterEvent("IAP.Update", *this, MergePrices);
-  native.RegisterEvent("IAP.Result", *this, [this](const HostAnswer&) { CreditPaidOrders(); });
+  native.RegisterEvent("IAP.Update", *this, {*this, MergePrices});
+  native.RegisterEvent("IAP.Result", *this, {*this, [this](const HostAnswer&) { CreditPaidOrders(); }});
   done();
 }
 

@@ -20,9 +20,9 @@ void Report(std::string_view service, std::string_view step, const std::string& 
 }
 
 HostCallback ReportAd(const char* step) {
-  return [step](const HostAnswer& answer) {
-    if (answer) Report("Ad", step, answer->ToString());
-  };
+  return {*Client::Ins(), [step](const HostAnswer& answer) {
+            if (answer) Report("Ad", step, answer->ToString());
+          }};
 }
 
 void ReportOrder(const std::optional<JArray>& goods) {
