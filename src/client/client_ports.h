@@ -6,6 +6,7 @@
 
 #include "client/fwd.h"
 #include "client/port.h"
+#include "framework/ui_stack/bound.h"
 
 namespace GameClient {
 
@@ -42,10 +43,10 @@ class SoulStoneDraws : public Port<SoulStoneDraws> {
 
 class ClientAdverts : public Port<ClientAdverts> {
  public:
-  // Either callback may be empty.
+  // Either callback may be empty. Both are bound to their owner, as every answer across a module's edge is.
   struct Callbacks {
-    std::function<void()> OnStart;
-    std::function<void(bool watched)> OnFinish;
+    Bound<> OnStart;
+    Bound<bool> OnFinish;
   };
 
   virtual bool IsVideoReady(const std::string& /*placement*/) { return false; }

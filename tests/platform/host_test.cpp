@@ -239,7 +239,9 @@ TEST_F(HostTest, AnOfflineCatalogueIsSortedPricedAndSoldByTheHostAlone) {
 
   std::vector<std::string> received;
   for (const char* button : {"Cancel", "Pay"}) {
-    products[0]->Consumable([&](const auto& goods) { received.push_back(goods ? goods->ToString() : "none"); }, false);
+    products[0]->Consumable(
+        {Native(), [&](const std::optional<JArray>& goods) { received.push_back(goods ? goods->ToString() : "none"); }},
+        false);
     Tap(button);
     RunFrames(2);
   }

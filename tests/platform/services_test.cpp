@@ -72,7 +72,7 @@ class ServicesTest : public ClientTest {
       const char* button, const std::function<void()>& beforeTap = [] {}) {
     RunUntil([] { return !Client::Ins()->IAP->Products.empty(); });
     return Await<std::optional<JArray>>([&](auto done) {
-      Client::Ins()->IAP->GetProductList().at(0)->Consumable(done, isOnline);
+      Client::Ins()->IAP->GetProductList().at(0)->Consumable({*Client::Ins(), done}, isOnline);
       RunUntil([&] { return Scenes::Find(button); });
       beforeTap();
       SendClick(*Scenes::Find(button));
@@ -144,7 +144,12 @@ TEST_F(ServicesTest, NoSecretIsLoggedOrRecordedAndEveryPageOpens) {
 TEST_F(ServicesTest, OnlyAPaidOrderYieldsGoodsAndOnlyOnce) {
   EXPECT_FALSE(Buy("Cancel"));
   EXPECT_EQ(Buy("Pay").value().ToString(), "[[1000,60]]");
-  EXPECT_EQ(Await<std::optional<JArray>>([](auto done) { Client::Ins()->IAP->QueryResults(done); }).value().Count(), 0);
+  EXPECT_EQ(Await<std::optional<JArray>>([](auto done) {
+              Client::Ins()->IAP->QueryResults({*Client::Ins(), done});
+            })
+                .value()
+                .Count(),
+            0);
   EXPECT_FALSE(Buy("Pay", [&] { services.Stop(); }));
 }
 

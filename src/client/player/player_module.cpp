@@ -179,7 +179,7 @@ void PlayerModule::ShowVideo(Bound<bool> onDone) {
     if (const auto audio = UI::AudioManager::Ins()) audio->VideoPlayCancel();
     if (onDone) CallAfter(*this, 0, std::bind_front(onDone, watched));
   };
-  adverts.ShowVideo("defaule", {onStart, Guarded(*this, onFinish)});
+  adverts.ShowVideo("defaule", {{*this, onStart}, {*this, onFinish}});
 }
 
 int64_t PlayerModule::OfflineTime() const { return ReadSaved<int64_t>(kOfflineKey, 0); }

@@ -56,18 +56,17 @@ void Utility::Delay(Action action, float delay) {
 
 Camera* Utility::UICamera() { return Camera::Showing(Layer::UI); }
 
-void Utility::Ads_ShowVideo(Action finishCb, const std::string& placement, Action startCb) {
+void Utility::Ads_ShowVideo(Bound<> finishCb, const std::string& placement, Bound<> startCb) {
   ClientAdverts& adverts = ClientAdverts::Get();
   if (!adverts.IsVideoReady("")) return;
-  adverts.ShowVideo(placement, {std::move(startCb), [finishCb](bool watched) {
-                                  if (watched && finishCb) finishCb();
-                                }});
+  adverts.ShowVideo(placement, {std::move(startCb), finishCb.WithOwner<bool>([finishCb](bool watched) {
+                                  if (watched) finishCb();
+                                })});
 }
 
-void Utility::ShowInter(const std::string& placement, Action startCb, Action finishCb) {
-  ClientAdverts::Get().ShowInter(placement, {std::move(startCb), [finishCb](bool) {
-                                               if (finishCb) finishCb();
-                                             }});
+void Utility::ShowInter(const std::string& placement, Bound<> startCb, Bound<> finishCb) {
+  ClientAdverts::Get().ShowInter(placement,
+                                 {std::move(startCb), finishCb.WithOwner<bool>([finishCb](bool) { finishCb(); })});
 }
 
 void Utility::Ads_ShowBanner() { ClientAdverts::Get().ShowBanner(""); }

@@ -9,6 +9,7 @@
 #include "client/namespaces.h"
 #include "engine/core/color.h"
 #include "engine/core/event.h"
+#include "framework/ui_stack/bound.h"
 #include "framework/util/singleton.h"
 
 namespace Engine {
@@ -40,8 +41,8 @@ class Utility : public Singleton<Utility> {
   static Camera* UICamera();
 
   // `finishCb` runs only when the video was watched to its end. Without a video nothing happens.
-  static void Ads_ShowVideo(Action finishCb, const std::string& placement = {}, Action startCb = {});
-  static void ShowInter(const std::string& placement, Action startCb = {}, Action finishCb = {});
+  static void Ads_ShowVideo(Bound<> finishCb, const std::string& placement = {}, Bound<> startCb = {});
+  static void ShowInter(const std::string& placement, Bound<> startCb = {}, Bound<> finishCb = {});
   static void Ads_ShowBanner();
   static void Ads_HideBanner();
 

@@ -35,10 +35,11 @@ void MergePrices(const HostAnswer& prices) {
 }
 
 void CollectGoods(const GoodsCallback& callback) {
-  Client::Ins()->IAP->QueryResults([callback](const std::optional<JArray>& goods) {
-    if (!goods) return callback(std::nullopt);
-    Client::Ins()->IAP->UpdateProducts({*Client::Ins()->IAP, [callback, goods] { callback(goods); }});
-  });
+  IAPModule& iap = *Client::Ins()->IAP;
+  iap.QueryResults({iap, [callback](const std::optional<JArray>& goods) {
+                      if (!goods) return callback(std::nullopt);
+                      Client::Ins()->IAP->UpdateProducts({*Client::Ins()->IAP, [callback, goods] { callback(goods); }});
+                    }});
 }
 
 }  // namespace
@@ -130,6 +131,6 @@ void IAPModule::UpdateResults(const std::optional<JArray>& result) {
   if (const int diamonds = result ? DiamondsIn(*result) : 0) Client::Ins()->Player->AddDiamond(diamonds, true);
 }
 
-void IAPModule::CreditPaidOrders() { QueryResults(std::bind_front(&IAPModule::UpdateResults, this)); }
+void IAPModule::CreditPaidOrders() { QueryResults({*this, &IAPModule::UpdateResults}); }
 
 }  // namespace GameClient

@@ -17,7 +17,9 @@ enum class IAPProductType { Consumable, NonConsumable, Subscription };
 enum class IAPItemType { Diamond = 1000, RemoveADS = 1001 };
 
 // Entries of [IAPItemType, count]; nothing after a failure.
-using GoodsCallback = std::function<void(const std::optional<JArray>& goods)>;
+// The goods of a paid order, or nothing when it failed. Bound to its owner; goods that must arrive whatever became of
+// the shop name the module or the client.
+using GoodsCallback = Bound<const std::optional<JArray>&>;
 
 struct IAPProduct {
   IAPProduct() = default;

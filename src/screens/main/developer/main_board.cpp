@@ -62,7 +62,8 @@ void MainBoard::OnLogin() {
 void MainBoard::OnOrder() {
   Client::Ins()->IAP->UpdateProducts({*this, [] {
                                         const std::vector<ProductPtr> products = Client::Ins()->IAP->GetProductList();
-                                        if (!products.empty()) products.front()->Consumable(ReportOrder, false);
+                                        if (!products.empty())
+                                          products.front()->Consumable({*Client::Ins(), ReportOrder}, false);
                                       }});
 }
 

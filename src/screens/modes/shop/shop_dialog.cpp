@@ -57,7 +57,7 @@ class ShopItem : public SimpleCellView<ProductPtr> {
  private:
   void BtnConsumable() {
     WaitingDialog::Show();
-    data->Consumable(std::bind_front(Deliver, WaitingDialog::Ins()), false);
+    data->Consumable({*Client::Ins(), std::bind_front(Deliver, WaitingDialog::Ins())}, false);
   }
 
   ProductPtr data;
