@@ -135,7 +135,7 @@ void CardPage::BtnForceCompleteTask() {
 void CardPage::BtnGetSuperReward() {
   SuperBoxTaskInfo* task = Tasks().GetShowSuperShowInfo();
   if (!task) return;
-  task->GetReward({*this, [this, task](bool claimed) {
+  task->GetReward({*this, [task](bool claimed) {
                      if (claimed) Draw(LotteryType::BlueSoulStone, task->HeroCount());
                    }});
   Refresh();
