@@ -24,12 +24,7 @@ namespace {
 
 using namespace GameClient;
 
-enum class Race { ClosedFirst, BothInOneFrame, PlainWhileTheVideoPlays };
-
-std::string NameOf(Race race) {
-  constexpr std::array kNames{"ClosedFirst", "BothInOneFrame", "PlainWhileTheVideoPlays"};
-  return kNames.at(static_cast<size_t>(race));
-}
+using Race = VideoRace;
 
 struct VideoDialog {
   std::string name;

@@ -192,12 +192,7 @@ TEST_F(MazeScenario, AChestGivesItsBetterRewardsForAWatchedVideo) {
 
 // A cell's video against a player quicker than it: the dialog closed first, both takes in one frame, or the plain take
 // while the video plays. The cell pays once, and its late answer touches no screen.
-enum class CellRace { ClosedFirst, BothInOneFrame, PlainWhileTheVideoPlays };
-
-std::string NameOf(CellRace race) {
-  constexpr std::array kNames{"ClosedFirst", "BothInOneFrame", "PlainWhileTheVideoPlays"};
-  return kNames.at(static_cast<size_t>(race));
-}
+using CellRace = VideoRace;
 
 struct VideoCell {
   std::string name;

@@ -1,6 +1,7 @@
 // Videos that end when the test says so, and leave the screens free meanwhile.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,14 @@ struct HeldVideos : ClientAdverts {
 
   std::vector<Callbacks> Playing;
 };
+
+// How a player quicker than a video meets it: the screen closed before the video ends, the plain claim and the video
+// claim in one frame, or the plain claim while the video plays.
+enum class VideoRace { ClosedFirst, BothInOneFrame, PlainWhileTheVideoPlays };
+
+inline std::string NameOf(VideoRace race) {
+  constexpr std::array kNames{"ClosedFirst", "BothInOneFrame", "PlainWhileTheVideoPlays"};
+  return kNames.at(static_cast<size_t>(race));
+}
 
 }  // namespace GameClient
