@@ -135,8 +135,8 @@ void CardPage::BtnForceCompleteTask() {
 void CardPage::BtnGetSuperReward() {
   SuperBoxTaskInfo* task = Tasks().GetShowSuperShowInfo();
   if (!task) return;
-  task->GetReward({*this, [task](bool claimed) {
-                     if (claimed) Draw(LotteryType::BlueSoulStone, task->HeroCount());
+  task->GetReward({*this, [heroes = task->HeroCount()](bool claimed) {
+                     if (claimed) Draw(LotteryType::BlueSoulStone, heroes);
                    }});
   Refresh();
 }
