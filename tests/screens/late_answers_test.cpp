@@ -189,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, LateAnswersTest, testing::ValuesIn(Cases()), [
 struct TimedScreen {
   std::string name;
   std::string open;
-  float waitsUpTo;  // seconds, the longest of its timers
+  float waitsUpTo;    // seconds, the longest of its timers
+  std::string opens;  // what its timer opens, if anything
 };
 
 void PrintTo(const TimedScreen& row, std::ostream* out) { *out << row.name; }
@@ -203,13 +204,20 @@ TEST_P(TimedScreensTest, AScreenClosedBeforeItsTimerLeavesTheGameAsItWas) {
   ASSERT_TRUE(IsShown(row.name));
   const auto holdings = [] {
     const Client& client = *Client::Ins();
-    return std::vector<int64_t>{client.Player->Coin(), client.Player->Diamond(), client.Player->Exp(),
-                                std::ssize(client.Game->HeroInfos), std::ssize(client.Bag->GetEquipsInBag())};
+    return std::vector<int64_t>{client.Player->Coin(),
+                                client.Player->Diamond(),
+                                client.Player->Exp(),
+                                std::ssize(client.Game->HeroInfos),
+                                std::ssize(client.Bag->GetEquipsInBag()),
+                                client.PVP->TodayEnterPVPTimes.Get()};
   };
   const std::vector<int64_t> before = holdings();
   FindAll(row.name).at(0)->GetComponent<VorqUI::UIBehaviour>()->Close();
   Play(fmt::format("wait {}", row.waitsUpTo + 1));
   EXPECT_FALSE(IsShown(row.name));
+  if (!row.opens.empty()) {
+    EXPECT_FALSE(IsShown(row.opens));
+  }
   EXPECT_EQ(holdings(), before);
   Play("tap MenuButton (2)\nwait 0.5\ntap Settings\nwait 0.5");
   EXPECT_TRUE(IsShown("SettingDialog"));
@@ -219,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, TimedScreensTest,
                          testing::Values(TimedScreen{"FightBossBoard", "open UI/FightBossBoard", 0.3f},
                                          TimedScreen{"PVPFightBoard", "open UI/PVPFightBoard", 3},
                                          TimedScreen{"PrizeBoard", "open UI/PrizeBoard", 3},
-                                         TimedScreen{"BrivoAdDialog", "open UI/BrivoAdDialog", 3}),
+                                         TimedScreen{"BrivoAdDialog", "open UI/BrivoAdDialog", 3},
+                                         TimedScreen{"PVPMatchDialog", "open UI/PVPMatchDialog", 2, "PVPFightBoard"}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
