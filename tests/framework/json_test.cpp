@@ -1,13 +1,27 @@
 #include "framework/json/json.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <functional>
 
 #include "framework/table_store/json_lite_db.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace VorqPlugin {
 namespace {
+
+// What the heap holds now, with or without the address sanitizer, which keeps its own count.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -91,6 +105,51 @@ TEST(Json, MergingGoesDeepAndTakesCopies) {
   into.Merge(other);
   other["c"].Set("late", 1);
   EXPECT_EQ(into.ToString(), R"({"a":{"x":1,"y":2},"b":[9,2],"c":{}})");
+}
+
+// A reader that made a node of every value at once would hold 130 to 220 bytes for each, up to 70 times a text of
+// short values.
+TEST(Json, AReadTextHoldsASmallMultipleOfItsSizeUntilItIsLookedAt) {
+  for (const std::string_view item : {"0", "{}", "[]", R"("m":0)"}) {
+    SCOPED_TRACE(item);
+    const bool isMember = item.starts_with('"');
+    std::string text = isMember ? "{" : "[";
+    for (int i = 0; i < 19'000; ++i) {
+      if (i > 0) text += ',';
+      text += isMember ? fmt::format(R"("m{}":0)", i) : std::string(item);
+    }
+    text += isMember ? "}" : "]";
+    const size_t before = HeapInUse();
+    const JReply read = JReply::Read(R"({"P":)" + text + "}");
+    ASSERT_TRUE(read.Object);
+    EXPECT_LT(HeapInUse() - before, 10 * text.size());
+    if (isMember) continue;
+    EXPECT_EQ((*read.Object)["P"].Count(), 19'000);
+    EXPECT_LT(HeapInUse() - before, 10 * text.size()) << "counting an array's values made their nodes";
+  }
+}
+
+// Nodes are made from the text as they are first looked at; they must behave as if all were made at once.
+TEST(Json, ValuesMadeLateBehaveAsValuesMadeAtOnce) {
+  const JObject root = JObject::OptParse("{'o':{'a':1,'b':[2,{'c':3}],'a':4},'list':[[5],[6,7]]}");
+  JToken first = root["o"];
+  const JToken again = root["o"];
+  first.Set("d", 8);
+  EXPECT_EQ(again["d"].AsInt(), 8) << "two looks at one member give one node";
+  EXPECT_EQ(again.AsObject().Keys(), (std::vector<std::string>{"a", "b", "d"})) << "a repeated name keeps its place";
+  EXPECT_EQ(again["a"].AsInt(), 4);
+  EXPECT_EQ(again["b"][1].Name(), "");
+  EXPECT_EQ(again["b"][1]["c"].Name(), "c");
+
+  const JToken list = root["list"];
+  const JToken copy = list.Copy();
+  list[1].AsArray().Add(9);
+  copy[0].AsArray().Add(10);
+  EXPECT_EQ(list.ToString(), "[[5],[6,7,9]]");
+  EXPECT_EQ(copy.ToString(), "[[5,10],[6,7]]");
+  EXPECT_EQ(list[1].Count(), 3);
+  EXPECT_EQ(root.ToString(), R"({"o":{"a":4,"b":[2,{"c":3}],"d":8},"list":[[5],[6,7,9]]})");
+  EXPECT_EQ(JToken(JArray::OptParse("[1]")) == JToken(JArray::OptParse("[1]")), false) << "collections by identity";
 }
 
 TEST(TableStore, CellsAreFoundByColumnAndAFaultNamesItsTable) {

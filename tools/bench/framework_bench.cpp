@@ -4,23 +4,40 @@
 #include "engine/assets/resources.h"
 #include "framework/json/json.h"
 #include "framework/save_store/player_prefs_aes.h"
+#include "framework/table_store/json_lite_db.h"
 
 namespace Bench {
 namespace {
 
 using namespace VorqPlugin;
 
-void ParseTables(benchmark::State& state) {
+// Opens every collection under `token`, as a caller that reads all of a reply does.
+void Visit(const JToken& token) {
+  if (const auto collection = token.GetCollection()) {
+    for (const JToken& child : *collection) Visit(child);
+  }
+}
+
+// The tables as the game opens them: read, and each table's columns and rows found. The rows' cells are made when a
+// row is first read.
+void ParseTables(benchmark::State& state, bool everyCell) {
   const Setting setting;
   const Runtime runtime(setting.Options);
   const std::string& text = Resources::Require<TextAsset>("zh/Data")->Text;
-  for (auto _ : state) benchmark::DoNotOptimize(JObject::Parse(text));
+  for (auto _ : state) {
+    JsonLiteDB tables;
+    const std::optional<JObject> root = JObject::Parse(text);
+    tables.Load(*root);
+    if (everyCell) Visit(*root);
+    benchmark::DoNotOptimize(tables);
+  }
   state.SetBytesProcessed(state.iterations() * std::ssize(text));
 }
-BENCHMARK(ParseTables)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseTables, Open, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseTables, EveryCell, true)->Unit(benchmark::kMillisecond);
 
 // What a reply's reading holds in memory for each value, at the reply budget: the same few bytes of text each, "{}",
-// "0" or a member of an object, cost the reader a node.
+// "0" or a member of an object. Also what it holds once every value has been looked at.
 void ReadReply(benchmark::State& state, std::string_view item, bool isMember) {
   std::string text = isMember ? "{" : "[";
   const int values = static_cast<int>(kMaxReplyValues) - 2;  // within the envelope and the list
@@ -30,15 +47,20 @@ void ReadReply(benchmark::State& state, std::string_view item, bool isMember) {
     text += item;
   }
   text += isMember ? "}" : "]";
+  const std::string reply = R"({"P":)" + text + "}";
   double bytesPerValue = 0;
+  double bytesPerValueSeen = 0;
   for (auto _ : state) {
     const size_t before = mallinfo2().uordblks;
-    const JReply reply = JReply::Read(R"({"P":)" + text + "}");
-    if (!reply.Object) state.SkipWithError("the reply was refused");
+    const JReply read = JReply::Read(reply);
+    if (!read.Object) state.SkipWithError("the reply was refused");
     bytesPerValue = static_cast<double>(mallinfo2().uordblks - before) / values;
-    benchmark::DoNotOptimize(reply);
+    Visit(*read.Object);
+    bytesPerValueSeen = static_cast<double>(mallinfo2().uordblks - before) / values;
+    benchmark::DoNotOptimize(read);
   }
   state.counters["bytes_per_value"] = bytesPerValue;
+  state.counters["bytes_per_value_seen"] = bytesPerValueSeen;
   state.counters["text_bytes_per_value"] = static_cast<double>(text.size()) / values;
 }
 BENCHMARK_CAPTURE(ReadReply, EmptyObjects, "{}", false)->Unit(benchmark::kMillisecond);

@@ -7,36 +7,11 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <map>
 
+#include "framework/json/json_node.h"
 #include "framework/util/format.h"
 
 namespace VorqPlugin {
-
-struct JNode {
-  struct None {};
-  struct Null {};
-  using Elements = std::vector<JToken>;
-  struct Members {
-    Elements values;
-    std::map<std::string, size_t, std::less<>> places;
-  };
-  // Members lie behind a pointer to keep the nodes small: nearly all of them are table cells.
-  using Content = std::variant<None, Null, JValue, std::unique_ptr<Members>, Elements>;
-
-  template <class T>
-  explicit JNode(T&& content, std::string_view name = "") : content(std::forward<T>(content)), name(name) {}
-
-  const JValue* Value() const { return std::get_if<JValue>(&content); }
-  Members& Object() { return *std::get<std::unique_ptr<Members>>(content); }
-  Elements& Children() {
-    auto* elements = std::get_if<Elements>(&content);
-    return elements ? *elements : Object().values;
-  }
-
-  Content content;
-  std::string name;
-};
 
 namespace {
 
@@ -111,6 +86,63 @@ bool MergeInPlace(const JToken& mine, const JToken& incoming) {
 
 }  // namespace
 
+std::shared_ptr<JNode> JNode::Read(const std::shared_ptr<const JTape>& tape, uint32_t at, std::string_view name) {
+  using enum JTape::Kind;
+  const JTape::Entry& entry = tape->entries[at];
+  const auto node = [name](auto content) { return std::make_shared<JNode>(std::move(content), name); };
+  switch (entry.Type()) {
+    case Null:
+      return node(JNode::Null());
+    case False:
+      return node(JValue(false));
+    case True:
+      return node(JValue(true));
+    case Int:
+      return node(JValue(static_cast<JInt>(entry.Low())));
+    case Long:
+      return node(JValue(static_cast<JLong>(entry.payload)));
+    case Float:
+      return node(JValue(std::bit_cast<JFloat>(entry.Low())));
+    case Double:
+      return node(JValue(std::bit_cast<JDouble>(entry.payload)));
+    case String:
+      return node(JValue(JString(tape->Text(entry))));
+    case Object:
+    case Array:
+      return node(Pending{tape, at});
+  }
+  throw JsonException("A damaged entry in a read JSON text");
+}
+
+void JNode::Settle() {
+  if (!Unread()) return;
+  const Pending from = *Unread();  // kept whole until the nodes are made, should making them throw
+  const JTape& tape = *from.tape;
+  const JTape::Entry& entry = tape.entries[from.at];
+  uint32_t child = from.at + 1;
+  if (entry.Type() == JTape::Kind::Array) {
+    Elements elements;
+    elements.reserve(entry.High());
+    for (; child < entry.Low(); child = tape.Next(child)) elements.push_back(JToken(Read(from.tape, child, "")));
+    content = std::move(elements);
+    return;
+  }
+  auto members = std::make_unique<Members>();
+  members->values.reserve(entry.High());
+  for (; child < entry.Low(); child = tape.Next(child)) {
+    const std::string_view key = tape.Name(tape.entries[child]);
+    // As Set does: a repeated name replaces the earlier value in its place.
+    const auto [place, added] = members->places.emplace(key, members->values.size());
+    JToken value(Read(from.tape, child, key));
+    if (added) {
+      members->values.push_back(std::move(value));
+    } else {
+      members->values[place->second] = std::move(value);
+    }
+  }
+  content = std::move(members);
+}
+
 JToken::JToken() : JToken(JNone()) {}
 JToken::JToken(std::nullptr_t) : JToken(JNull()) {}
 JToken::JToken(int value) : JToken(Box(value)) {}
@@ -130,6 +162,9 @@ JType JToken::Type() const {
   using enum JType;
   constexpr std::array kOfContent{None, Null, None, Object, Array};
   constexpr std::array kOfValue{Bool, Number, Number, Number, Number, String};
+  if (const JNode::Pending* unread = node->Unread()) {
+    return unread->tape->entries[unread->at].Type() == JTape::Kind::Object ? Object : Array;
+  }
   return node->Value() ? kOfValue[node->Value()->index()] : kOfContent[node->content.index()];
 }
 
@@ -225,6 +260,10 @@ void JToken::Set(std::string_view name, JToken value) {
 
 int JToken::Count() const {
   if (!IsObject() && !IsArray()) ThrowInvalid(*this, "Count");
+  // An unread array knows its count; an unread object may repeat a name, so it is read.
+  if (const JNode::Pending* unread = node->Unread(); unread && IsArray()) {
+    return static_cast<int>(unread->tape->entries[unread->at].High());
+  }
   return static_cast<int>(node->Children().size());
 }
 
@@ -239,6 +278,8 @@ JToken JToken::Get(std::string_view path) const {
 }
 
 JToken JToken::Copy() const {
+  // An unread collection's entries never change, so a second node over them is a tree of its own.
+  if (const JNode::Pending* unread = node->Unread()) return JToken(std::make_shared<JNode>(*unread));
   if (IsObject()) return JObject().Merge(AsObject());
   if (IsArray()) return JArray().Merge(AsArray());
   if (IsValue()) return Box(*node->Value());

@@ -1,5 +1,6 @@
 // The JSON document model. A JToken is a reference to a shared node: copies see each other's changes, and Copy() makes
-// an independent tree.
+// an independent tree. A parsed text keeps a compact form of itself and makes the nodes of a collection when it is
+// first looked into, so tokens, like the nodes they share, belong to one thread.
 //
 //   JObject hero{{"ID", 7}, {"Equips", JArray{1, 2}}};
 //   hero.Set("Level", 3);
@@ -41,9 +42,10 @@ struct JTooLargeException : JsonException {
   using JsonException::JsonException;
 };
 
-// The most values, scalars and collections alike, that an answer from a service or the host may hold. Each costs the
-// reader a node of about 200 bytes however short its text, so this keeps a reply's reading to a few megabytes; the
-// largest answer the game takes, a full catalogue or a full list of paid goods, holds a few thousand.
+// The most values, scalars and collections alike, that an answer from a service or the host may hold. Reading one
+// costs 16 bytes of tape, but a value that the caller then looks at becomes a node of 130 to 210 bytes; this keeps
+// even a reply read whole to a few megabytes. The largest answer the game takes, a full catalogue or a full list of
+// paid goods, holds a few thousand.
 constexpr size_t kMaxReplyValues = 20000;
 // How a reply past the budget fails, as a request whose reply is past its size does.
 constexpr std::string_view kJsonTooLarge = "Too large";
@@ -92,7 +94,7 @@ class JToken {
   static JToken Create(const T& value);
 
   // Nothing for a blank text; throws JsonException for a malformed one, and JTooLargeException past `maxValues`
-  // values. The root must be an object or an array.
+  // values or 256 MiB of text. The root must be an object or an array.
   static std::optional<JToken> Parse(std::string_view text, size_t maxValues = SIZE_MAX);
   static std::optional<JToken> OptParse(std::string_view text, std::optional<JToken> def);
 
@@ -181,6 +183,7 @@ class JToken {
   size_t GetHashCode() const;
 
  protected:
+  friend struct JNode;
   explicit JToken(std::shared_ptr<JNode> node) : node(std::move(node)) {}
 
   std::shared_ptr<JNode> node;

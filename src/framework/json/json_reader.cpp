@@ -9,6 +9,7 @@
 
 #include "engine/core/utf8.h"
 #include "framework/json/json.h"
+#include "framework/json/json_node.h"
 
 namespace VorqPlugin {
 namespace {
@@ -27,15 +28,23 @@ class Reader {
  public:
   Reader(std::string_view text, size_t maxValues) : text(text), maxValues(maxValues) {}
 
-  std::optional<JToken> Root() {
+  std::shared_ptr<JTape> Root() && {
+    if (text.size() > JTape::kMaxText) {
+      throw JTooLargeException(fmt::format("{}: a JSON text of over {} bytes", kJsonTooLarge, JTape::kMaxText));
+    }
     Take(kByteOrderMark);
     const char first = NextSign();
-    if (at == text.size()) return std::nullopt;
+    if (at == text.size()) return nullptr;
     if (first != '{' && first != '[') Fail("Expected an object or an array");
-    return Value(1);
+    Value(1, {});
+    tape->texts.shrink_to_fit();  // the tape may be kept for long, by a table never read whole
+    return std::move(tape);
   }
 
  private:
+  using Kind = JTape::Kind;
+  using Span = std::pair<uint32_t, uint32_t>;  // a place in the tape's texts, and a size
+
   [[noreturn]] void Fail(std::string_view what) const {
     const auto line = 1 + std::count(text.begin(), text.begin() + std::min(at, text.size()), '\n');
     throw JsonException(fmt::format("{} at offset {} (line {}) of the JSON text", what, at, line));
@@ -83,43 +92,49 @@ class Reader {
     if (!TakeSign(sign)) Fail(fmt::format("Expected '{}'", sign));
   }
 
-  JToken Value(int depth) {
+  void Add(Kind kind, Span name, uint64_t payload = 0) {
+    tape->entries.push_back(JTape::Entry::Of(kind, name, payload));
+  }
+
+  void Value(int depth, Span name) {
     if (values++ == maxValues) throw JTooLargeException(fmt::format("{}: over {} values", kJsonTooLarge, maxValues));
     const char first = NextSign();
-    if (first == '-' || (first >= '0' && first <= '9')) return Number();
-    if (first == '"' || first == '\'') return String();
+    if (first == '-' || (first >= '0' && first <= '9')) return Number(name);
+    if (first == '"' || first == '\'') {
+      const auto [place, size] = String();
+      return Add(Kind::String, name, JTape::Entry::Pair(place, size));
+    }
     if (first == '{' || first == '[') {
       if (depth > kMaxDepth) Fail("Nested too deeply");
       ++at;
-      return first == '{' ? Object(depth) : Array(depth);
+      return Collection(first == '{', depth, name);
     }
-    if (Take("true")) return true;
-    if (Take("false")) return false;
-    if (Take("null")) return nullptr;
+    if (Take("true")) return Add(Kind::True, name);
+    if (Take("false")) return Add(Kind::False, name);
+    if (Take("null")) return Add(Kind::Null, name);
     Fail("Expected a value");
   }
 
-  JToken Object(int depth) {
-    JObject object;
-    if (TakeSign('}')) return object;
-    do {
-      if (const char quote = NextSign(); quote != '"' && quote != '\'') Fail("Expected a member name");
-      const std::string name = String();
-      Expect(':');
-      object.Set(name, Value(depth + 1));
-    } while (TakeSign(','));
-    Expect('}');
-    return object;
-  }
-
-  JToken Array(int depth) {
-    JArray array;
-    if (TakeSign(']')) return array;
-    do {
-      array.Add(Value(depth + 1));
-    } while (TakeSign(','));
-    Expect(']');
-    return array;
+  // The collection's entry comes first, and learns its count and its end once its values are read.
+  void Collection(bool isObject, int depth, Span name) {
+    const size_t start = tape->entries.size();
+    Add(isObject ? Kind::Object : Kind::Array, name);
+    uint32_t count = 0;
+    const char close = isObject ? '}' : ']';
+    if (!TakeSign(close)) {
+      do {
+        Span member;
+        if (isObject) {
+          if (const char quote = NextSign(); quote != '"' && quote != '\'') Fail("Expected a member name");
+          member = String();
+          Expect(':');
+        }
+        Value(depth + 1, member);
+        ++count;
+      } while (TakeSign(','));
+      Expect(close);
+    }
+    tape->entries[start].payload = JTape::Entry::Pair(count, static_cast<uint32_t>(tape->entries.size()));
   }
 
   void Digits() {
@@ -129,7 +144,7 @@ class Reader {
   }
 
   // A number takes the narrowest class that holds it; one that none can hold reads as 0.
-  JToken Number() {
+  void Number(Span name) {
     const size_t start = at;
     if (Peek() == '-') ++at;
     Digits();
@@ -144,35 +159,38 @@ class Reader {
       Digits();
     }
     const std::string_view number = text.substr(start, at - start);
-    return at == integerEnd ? Integer(number) : Decimal(number);
+    at == integerEnd ? Integer(number, name) : Decimal(number, name);
   }
 
-  JToken Integer(std::string_view number) const {
-    if (JInt value; ReadWhole(number, value)) return value;
-    if (JLong value; ReadWhole(number, value)) return value;
+  void Integer(std::string_view number, Span name) {
+    if (JInt value; ReadWhole(number, value)) return Add(Kind::Int, name, static_cast<uint32_t>(value));
+    if (JLong value; ReadWhole(number, value)) return Add(Kind::Long, name, static_cast<uint64_t>(value));
     if (uint64_t value; ReadWhole(number, value)) Fail("An integer does not fit 64 signed bits");
-    return 0;
+    Add(Kind::Int, name, 0);
   }
 
-  static JToken Decimal(std::string_view number) {
-    if (JFloat value; ReadWhole(number, value)) return value;
+  void Decimal(std::string_view number, Span name) {
+    if (JFloat value; ReadWhole(number, value)) return Add(Kind::Float, name, std::bit_cast<uint32_t>(value));
     // Out of range; only strtod tells too small from too large. It reads in the C locale, whatever the process's is,
     // since elsewhere the point would end the number.
     static const locale_t kPlain = newlocale(LC_ALL_MASK, "C", nullptr);
     const JDouble value = strtod_l(std::string(number).c_str(), nullptr, kPlain);
-    if (std::abs(value) < 1) return static_cast<JFloat>(value);
-    return std::isfinite(value) ? JToken(value) : JToken(0);
+    if (std::abs(value) < 1) return Add(Kind::Float, name, std::bit_cast<uint32_t>(static_cast<JFloat>(value)));
+    if (!std::isfinite(value)) return Add(Kind::Int, name, 0);
+    Add(Kind::Double, name, std::bit_cast<uint64_t>(value));
   }
 
-  std::string String() {
+  // Unescapes a quoted text onto the end of the tape's texts.
+  Span String() {
+    std::string& result = tape->texts;
+    const size_t begin = result.size();
     const char quote = text[at++];
-    std::string result;
     for (;;) {
       const size_t start = at;
       while (at < text.size() && text[at] != quote && text[at] != '\\') ++at;
       if (at == text.size()) Fail("Unclosed string");
       result.append(text, start, at - start);
-      if (text[at++] == quote) return result;
+      if (text[at++] == quote) return {static_cast<uint32_t>(begin), static_cast<uint32_t>(result.size() - begin)};
       Escape(result);
     }
   }
@@ -210,11 +228,16 @@ class Reader {
   size_t maxValues;
   size_t values = 0;
   size_t at = 0;
+  std::shared_ptr<JTape> tape = std::make_shared<JTape>();
 };
 
 }  // namespace
 
-std::optional<JToken> JToken::Parse(std::string_view text, size_t maxValues) { return Reader(text, maxValues).Root(); }
+std::optional<JToken> JToken::Parse(std::string_view text, size_t maxValues) {
+  std::shared_ptr<const JTape> tape = Reader(text, maxValues).Root();
+  if (!tape) return std::nullopt;
+  return JToken(std::make_shared<JNode>(JNode::Pending{std::move(tape), 0}));
+}
 
 JReply JReply::Read(std::string_view text) {
   try {
