@@ -1,6 +1,7 @@
 #include "platform/native/native_module.h"
 
 #include "client/client.h"
+#include "engine/core/log.h"
 #include "framework/save_store/saved.h"
 #include "platform/account/login_module.h"
 #include "platform/native/host_link.h"
@@ -62,7 +63,11 @@ std::string NativeModule::GetDeviceID() {
   return id;
 }
 
-JObject NativeModule::GetDeviceInfo() { return JObject::OptParse(HostText(Call("getDeviceInfo"))); }
+JObject NativeModule::GetDeviceInfo() {
+  const JReply read = JReply::Read(HostText(Call("getDeviceInfo")));
+  if (!read.Fault.empty()) Log::Error("Refused the host's device information, which is {}", read.Fault);
+  return read.Object.value_or(JObject());
+}
 std::string NativeModule::GetChannelName() { return HostText(Call("getChannelName")); }
 std::string NativeModule::GetPkgType() { return HostText(Call("getPkgType")); }
 
