@@ -19,7 +19,8 @@ size_t HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
   return __sanitizer_get_current_allocated_bytes();
 #else
-  return mallinfo2().uordblks;
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;  // the blocks in use, and those large enough to be mapped apart
 #endif
 }
 
@@ -122,10 +123,10 @@ TEST(Json, AReadTextHoldsASmallMultipleOfItsSizeUntilItIsLookedAt) {
     const size_t before = HeapInUse();
     const JReply read = JReply::Read(R"({"P":)" + text + "}");
     ASSERT_TRUE(read.Object);
-    EXPECT_LT(HeapInUse() - before, 10 * text.size());
+    EXPECT_LT(HeapInUse() - before, 12 * text.size());
     if (isMember) continue;
     EXPECT_EQ((*read.Object)["P"].Count(), 19'000);
-    EXPECT_LT(HeapInUse() - before, 10 * text.size()) << "counting an array's values made their nodes";
+    EXPECT_LT(HeapInUse() - before, 12 * text.size()) << "counting an array's values made their nodes";
   }
 }
 

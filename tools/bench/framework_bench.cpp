@@ -11,6 +11,11 @@ namespace {
 
 using namespace VorqPlugin;
 
+size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;  // the blocks in use, and those large enough to be mapped apart
+}
+
 // Opens every collection under `token`, as a caller that reads all of a reply does.
 void Visit(const JToken& token) {
   if (const auto collection = token.GetCollection()) {
@@ -51,12 +56,12 @@ void ReadReply(benchmark::State& state, std::string_view item, bool isMember) {
   double bytesPerValue = 0;
   double bytesPerValueSeen = 0;
   for (auto _ : state) {
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = HeapInUse();
     const JReply read = JReply::Read(reply);
     if (!read.Object) state.SkipWithError("the reply was refused");
-    bytesPerValue = static_cast<double>(mallinfo2().uordblks - before) / values;
+    bytesPerValue = static_cast<double>(HeapInUse() - before) / values;
     Visit(*read.Object);
-    bytesPerValueSeen = static_cast<double>(mallinfo2().uordblks - before) / values;
+    bytesPerValueSeen = static_cast<double>(HeapInUse() - before) / values;
     benchmark::DoNotOptimize(read);
   }
   state.counters["bytes_per_value"] = bytesPerValue;
