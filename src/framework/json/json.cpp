@@ -114,6 +114,16 @@ std::shared_ptr<JNode> JNode::Read(const std::shared_ptr<const JTape>& tape, uin
   throw JsonException("A damaged entry in a read JSON text");
 }
 
+const std::string& JNode::Members::Put(std::string_view name, JToken value) {
+  const auto [place, added] = places.emplace(name, values.size());
+  if (added) {
+    values.push_back(std::move(value));
+  } else {
+    values[place->second] = std::move(value);
+  }
+  return place->first;
+}
+
 void JNode::Settle() {
   if (!Unread()) return;
   const Pending from = *Unread();  // kept whole until the nodes are made, should making them throw
@@ -131,14 +141,7 @@ void JNode::Settle() {
   members->values.reserve(entry.High());
   for (; child < entry.Low(); child = tape.Next(child)) {
     const std::string_view key = tape.Name(tape.entries[child]);
-    // As Set does: a repeated name replaces the earlier value in its place.
-    const auto [place, added] = members->places.emplace(key, members->values.size());
-    JToken value(Read(from.tape, child, key));
-    if (added) {
-      members->values.push_back(std::move(value));
-    } else {
-      members->values[place->second] = std::move(value);
-    }
+    members->Put(key, JToken(Read(from.tape, child, key)));
   }
   content = std::move(members);
 }
@@ -248,14 +251,8 @@ void JToken::Set(int index, JToken value) {
 
 void JToken::Set(std::string_view name, JToken value) {
   if (!IsObject()) return Set(Require(IsArray() ? TryParse<int>(name) : std::nullopt, *this, "Set[string]"), value);
-  JNode::Members& members = node->Object();
-  const auto [place, added] = members.places.emplace(name, members.values.size());
-  value.node->name = place->first;
-  if (added) {
-    members.values.push_back(std::move(value));
-  } else {
-    members.values[place->second] = std::move(value);
-  }
+  const std::shared_ptr<JNode> member = value.node;
+  member->name = node->Object().Put(name, std::move(value));
 }
 
 int JToken::Count() const {

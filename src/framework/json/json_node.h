@@ -56,6 +56,9 @@ struct JNode {
   struct Null {};
   using Elements = std::vector<JToken>;
   struct Members {
+    // Adds a member, or gives a new value to the one of that name in its place. Returns the name as kept.
+    const std::string& Put(std::string_view name, JToken value);
+
     Elements values;
     std::map<std::string, size_t, std::less<>> places;
   };
