@@ -1,4 +1,5 @@
-# add_layer(<name> <lower layers>...) makes one library of src/<name>/.
+# add_layer(<name> <lower layers>...) makes one library of src/<name>/, which may include only the layers named and
+# those below them.
 #
 # Layers are object libraries: components register themselves with the template loader, and an archive would drop
 # those that only a template names.
@@ -52,16 +53,45 @@ precompile(common_header ${CMAKE_SOURCE_DIR}/cmake/precompiled.h)
 
 # All the layers together: what a program that runs the game links.
 add_library(game INTERFACE)
+target_include_directories(game INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(game INTERFACE libraries)
 
 function(add_layer name)
+  # A layer sees its own headers and those of every layer below it, and no other: it compiles against a folder of
+  # links to just those, so that an include that reaches up or sideways fails the build.
+  set(visible ${name})
+  foreach(below IN LISTS ARGN)
+    get_property(known GLOBAL PROPERTY emberline_layer_${below} SET)
+    if(NOT known)
+      message(FATAL_ERROR "The layer ${name} names ${below}, which is not a layer above it in the list")
+    endif()
+    get_property(seen GLOBAL PROPERTY emberline_layer_${below})
+    list(APPEND visible ${seen})
+  endforeach()
+  list(REMOVE_DUPLICATES visible)
+  set_property(GLOBAL PROPERTY emberline_layer_${name} ${visible})
+  set(view ${CMAKE_BINARY_DIR}/layers/${name})
+  file(REMOVE_RECURSE ${view})
+  file(MAKE_DIRECTORY ${view})
+  foreach(layer IN LISTS visible)
+    file(RELATIVE_PATH target ${view} ${CMAKE_SOURCE_DIR}/src/${layer})
+    file(CREATE_LINK ${target} ${view}/${layer} SYMBOLIC)
+  endforeach()
+
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
     return()
   endif()
   add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${view})
+  # Linking an object library to another passes on what it may include, and none of its objects.
   target_link_libraries(${name} PUBLIC libraries)
+  foreach(below IN LISTS ARGN)
+    if(TARGET ${below})
+      target_link_libraries(${name} PUBLIC ${below})
+    endif()
+  endforeach()
   use_precompiled(${name} common_header)
   target_sources(game INTERFACE $<TARGET_OBJECTS:${name}>)
 endfunction()
