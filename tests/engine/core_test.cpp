@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/assets/parse.h"
+#include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/utf8.h"
@@ -17,6 +18,29 @@ TEST(Log, TheListenerStillHearsErrorsWithTheConsoleOff) {
   EXPECT_FALSE(Log::Contain("Saving", [] { throw std::runtime_error("disk full"); }));
   Log::SetListener(before);
   EXPECT_EQ(heard, "Saving: disk full");
+}
+
+// An owner that may refuse callbacks while it still exists, as a closed screen does.
+struct Door : Tracked {
+  bool open = true;
+  bool TakesCallbacks() const override { return open; }
+};
+
+TEST(Bound, RunsOnlyWhileItsOwnerLivesAndTakesCallbacks) {
+  std::string ran;
+  auto door = std::make_unique<Door>();
+  const Bound<int> call(*door, [&](int n) { ran += fmt::format("{} ", n); });
+  const Bound<> reshaped = call.WithOwner<>([&] { ran += "reshaped "; });
+  call(1), reshaped();
+  door->open = false;
+  EXPECT_FALSE(call);
+  call(2), reshaped();
+  door->open = true;
+  call(3);
+  door.reset();
+  EXPECT_FALSE(call);
+  call(4), reshaped();
+  EXPECT_EQ(ran, "1 reshaped 3 ");
 }
 
 TEST(Random, RangesExcludeTheirTopAndCosmeticDrawsLeaveTheRulesAlone) {

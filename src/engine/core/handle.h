@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -18,6 +19,10 @@ class Tracked {
   Tracked(const Tracked&) = delete;
   Tracked& operator=(const Tracked&) = delete;
   virtual ~Tracked();
+
+  // Whether a Bound callback of this object may still run. A screen says no once it has closed, though it is destroyed
+  // only at the end of the frame.
+  virtual bool TakesCallbacks() const { return true; }
 
   // Never the same for two objects of one process.
   uint64_t InstanceId() const { return uint64_t{slots[slot].generation} << 32 | slot; }
@@ -84,12 +89,48 @@ class Handle {
   uint32_t generation = 0;
 };
 
-// Wraps a callback so that it does nothing once `owner` is gone, which makes it safe to capture the owner's `this`.
-template <class Callback>
-auto Guarded(const Tracked& owner, Callback callback) {
-  return [alive = Handle<const Tracked>(owner), callback = std::move(callback)](auto&&... args) mutable {
-    if (alive) callback(std::forward<decltype(args)>(args)...);
-  };
-}
+// A callback that carries its owner and runs nothing once the owner is gone or takes no more callbacks, which makes it
+// safe to capture the owner's `this`. The owner is asked before each call, so no caller has to remember to check.
+template <class... Args>
+class Bound {
+ public:
+  // Runs nothing.
+  Bound() = default;
+
+  template <std::invocable<Args...> Callback>
+  Bound(const Tracked& owner, Callback callback) : owner(owner), callback(std::move(callback)) {}
+
+  // A method of the owner.
+  template <std::derived_from<Tracked> Owner, class Base>
+  Bound(Owner& owner, void (Base::*method)(Args...))
+      : Bound(owner, [target = &owner, method](Args... args) { (target->*method)(args...); }) {}
+
+  // Whether calling it would run anything.
+  explicit operator bool() const {
+    const Tracked* target = owner.Get();
+    return callback && target && target->TakesCallbacks();
+  }
+
+  void operator()(Args... args) const {
+    if (*this) callback(args...);
+  }
+
+  // Another callback with the same owner: for a layer that reshapes an answer before passing it on, so that its own
+  // step is as dead as this one once the owner is gone.
+  template <class... Other, std::invocable<Other...> Callback>
+  Bound<Other...> WithOwner(Callback next) const {
+    Bound<Other...> bound;
+    bound.owner = owner;
+    bound.callback = std::move(next);
+    return bound;
+  }
+
+ private:
+  template <class... Other>
+  friend class Bound;
+
+  Handle<const Tracked> owner;
+  std::function<void(Args...)> callback;
+};
 
 }  // namespace Engine
