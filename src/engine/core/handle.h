@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -49,23 +50,29 @@ class Tracked {
 };
 
 std::string NameOfType(const std::type_info& type);
-[[noreturn]] void ThrowNullHandle(const std::type_info& pointerType);
+// `madeAt` is where the handle was set, when the build keeps it; a default one names no place.
+[[noreturn]] void ThrowNullHandle(const std::type_info& pointerType, std::source_location madeAt);
 
 // Made from a T*, and read back only on purpose: Get() for a pointer that may be null, -> and * to follow it, which
-// throws on a null handle, and the frame logs and survives that.
+// throws on a null handle, and the frame logs and survives that. A debug build keeps where each handle was set, so that
+// the error leads to the line whose target went: an operator cannot take the place of the line that follows it.
 template <class T>
 class Handle {
  public:
   Handle() = default;
-  Handle(T* target) {
+  Handle(T* target, [[maybe_unused]] std::source_location where = std::source_location::current()) {
     if (const Tracked* tracked = target) {
       slot = tracked->slot;
       generation = Tracked::slots[slot].generation;
     }
+#ifndef NDEBUG
+    madeAt = where;
+#endif
   }
-  Handle(T& target) : Handle(&target) {}
+  Handle(T& target, std::source_location where = std::source_location::current()) : Handle(&target, where) {}
   template <class U>
-  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other) : Handle(other.Get()) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other)
+      : Handle(other.Get(), other.MadeAt()) {}
 
   T* Get() const {
     const Tracked::Slot& entry = Tracked::slots[slot];
@@ -75,7 +82,7 @@ class Handle {
   explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const {
     T* target = Get();
-    if (!target) ThrowNullHandle(typeid(T*));
+    if (!target) ThrowNullHandle(typeid(T*), MadeAt());
     return target;
   }
   T& operator*() const { return *operator->(); }
@@ -84,9 +91,20 @@ class Handle {
   friend bool operator==(const Handle& handle, const T* target) { return handle.Get() == target; }
   friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
 
+  std::source_location MadeAt() const {
+#ifndef NDEBUG
+    return madeAt;
+#else
+    return {};
+#endif
+  }
+
  private:
   uint32_t slot = 0;
   uint32_t generation = 0;
+#ifndef NDEBUG
+  std::source_location madeAt;
+#endif
 };
 
 // A callback that carries its owner and runs nothing once the owner is gone or takes no more callbacks, which makes it
