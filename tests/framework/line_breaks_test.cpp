@@ -70,12 +70,14 @@ TEST_F(LineBreaksTest, EachLanguageBreaksItsLinesAsAReaderExpects) {
       {zht, "挑戰成功後可獲得大量金幣和經驗", "挑戰成功後可獲得大量金", "挑戰成功後可獲得⏎大量金幣和經驗"},
       // English keeps a hyphenated word whole, prefers a clause's end, and evens its lines.
       {en, "Tap your new hero to join the line-up. There is room for six.", "Tap your new hero to join the line-",
-       "Tap your new hero to join the⏎line-up. There is room for six."},
+       "Tap your new hero to join⏎the line-up. There is room for six."},
       {en, "Each grade-up needs more gold", "Each grade-up needs more g", "Each grade-up⏎needs more gold"},
       {en, "Fire is tough: it takes less damage.", "Fire is tough: it takes less",
        "Fire is tough:⏎it takes less damage."},
       {en, "Heroes grade-up with stars, and every star makes them stronger.", "Heroes grade-up with stars, and every",
        "Heroes grade-up with stars,⏎and every star makes them stronger."},
+      {en, "Wounded heroes heal by 30 percent of their health", "Wounded heroes heal by 30",
+       "Wounded heroes heal by⏎30 percent of their health"},
       {en, "Your heroes grow stronger with every level they gain.", "Your heroes grow stronger with every level",
        "Your heroes grow stronger⏎with every level they gain."},
   };

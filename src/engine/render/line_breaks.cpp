@@ -114,6 +114,33 @@ void KeepWords(std::u32string_view codes, std::u32string_view words, std::vector
   }
 }
 
+// Whether a word follows a number and a space, as in "30 seconds" or "5% chance", which read best on one line.
+bool FollowsNumber(std::u32string_view codes, std::size_t at) {
+  std::size_t end = at;
+  while (end > 0 && codes[end - 1] == U' ') --end;
+  if (end == at || end == 0) return false;
+  while (end > 1 && kSigns.Has(codes[end - 1])) --end;
+  return IsDigit(codes[end - 1]);
+}
+
+// Whether the word before the spaces before `at` is one of `words`, also when it starts a sentence.
+bool FollowsLeadingWord(std::u32string_view codes, std::size_t at, std::u32string_view words) {
+  if (words.empty() || codes[at - 1] != U' ') return false;
+  std::size_t end = at;
+  while (end > 0 && codes[end - 1] == U' ') --end;
+  std::size_t first = end;
+  while (first > 0 && IsLatinLetter(codes[first - 1])) --first;
+  if (first == end) return false;
+  std::u32string word(codes.substr(first, end - first));
+  if (word[0] >= U'A' && word[0] <= U'Z') word[0] += U'a' - U'A';
+  for (std::size_t from = 0; from < words.size();) {
+    const std::size_t to = std::min(words.size(), words.find(U' ', from));
+    if (words.substr(from, to - from) == word) return true;
+    from = to + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 void FindLineBreaks(std::u32string_view codes, const TextLanguage& language, std::vector<BreakChance>& chances) {
@@ -150,8 +177,9 @@ void FindLineBreaks(std::u32string_view codes, const TextLanguage& language, std
     const bool isOneCharacterAfter = at + 1 == codes.size() || wordStarts[at + 1] || !IsHan(codes[at + 1]);
     if (titleDepth > 0 || isHyphenated) {
       chances[at] = BreakChance::Inside;
-    } else if (isBetweenHan && isOneCharacterAfter &&
-               (Has(language.Particles, next) || (wordStarts[at - 1] && !Has(language.Particles, before)))) {
+    } else if ((isBetweenHan && isOneCharacterAfter &&
+                (Has(language.Particles, next) || (wordStarts[at - 1] && !Has(language.Particles, before)))) ||
+               FollowsNumber(codes, at) || FollowsLeadingWord(codes, at, language.LeadingWords)) {
       chances[at] = BreakChance::Loose;
     } else {
       chances[at] = EndsClause(codes, at) ? BreakChance::Clause : BreakChance::Word;

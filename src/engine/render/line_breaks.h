@@ -15,6 +15,7 @@ struct TextLanguage {
   std::u32string_view NumberPrefixes;  // Which belong to the number after them: 第 in "第3章".
   std::u32string_view Particles;       // Words of one character that lean on the word before: 的 in "勇敢的".
   std::u32string_view Words;           // The game's own words that a dictionary may not know, between spaces.
+  std::u32string_view LeadingWords;    // Words that lean on the word after them, between spaces: "the" in English.
 
   // Chinese sets quotation marks as brackets, and takes its punctuation from the Chinese faces.
   bool IsChinese() const { return Tag.starts_with("zh"); }
@@ -24,7 +25,8 @@ struct TextLanguage {
 enum class BreakChance : std::uint8_t {
   None,
   Inside,  // Within a title in 《》 or 「」, or after the hyphen of a word: only when the whole is wider than a line.
-  Loose,   // Before a particle, or between two Chinese words of one character each, which often read as one.
+  Loose,   // Before a particle, between two Chinese words of one character each, after a number ("30 seconds") or
+           // after a word that leans on the next ("the arena").
   Word,    // Between words.
   Clause,  // After the end of a clause: ，。；：！？ and, in other languages, a comma or a full stop.
 };

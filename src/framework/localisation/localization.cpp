@@ -47,7 +47,7 @@ constexpr LanguageRow kLanguages[] = {
     {unkonwn, "unkonwn", {}},
     {zh, "zh", {"zh-CN"}, "zh_CN", kSimplified, kSimplifiedText},
     {zht, "zht", {"zh-TW"}, "zh_TW", kTraditional, kTraditionalText},
-    {en, "en", {"en-US"}, "en_US", {}, {"en"}},
+    {en, "en", {"en-US"}, "en_US", {}, {.Tag = "en", .LeadingWords = U"a an the"}},
     {fr, "fr", {"fr-FR", ',', "\u00a0"}, "en_US", {}, {"fr"}},
     {vi, "vi", {"vi-VN", ',', "."}, "vi", {}, {"vi"}},
     {jp, "jp", {"ja-JP"}, "en_US", {}, {"ja"}},
