@@ -2,6 +2,7 @@
 // reader to go through. No button's label wraps. Set EMBERLINE_LINE_BREAKS to a file's path to have them written
 // there.
 #include <fstream>
+#include <regex>
 
 #include "client/client.h"
 #include "client/heroes/game_module.h"
@@ -9,6 +10,7 @@
 #include "drive/samples.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/localisation/localized_util.h"
 #include "support/scenario_test.h"
 
 namespace Drive {
@@ -77,6 +79,44 @@ TEST_P(LineBreaksSweepTest, EveryTextOfMoreThanOneLineIsWrittenOutAndNoLabelWrap
     std::ofstream out(fmt::format("{}.{}", file, GetParam()));
     for (const std::string& line : found) out << line << '\n';
   }
+}
+
+// Also the buttons that no sample shows: each coloured button of every template, its label laid out in the room that
+// the button leaves it, at the label's size and down to the smallest readable one, on one line.
+TEST_P(LineBreaksSweepTest, EveryButtonLabelOfEveryTemplateFitsOnOneLine) {
+  options.Language = GetParam();
+  Start();
+  const std::regex button(R"(<(Green|Blue|Plum|Red|Yellow|Text)Button\b([^>]*)>)");
+  const std::regex attribute(R"re(\b(key|size|font|icon)="([^"]*)")re");
+  const std::regex argument(R"(\{\d[^}]*\})");
+  int labels = 0;
+  for (const auto& file : fs::recursive_directory_iterator(TestContentDir() / "resources")) {
+    if (file.path().extension() != ".xml" || file.path().parent_path().filename() == "Kit") continue;
+    std::ifstream in(file.path());
+    const std::string xml{std::istreambuf_iterator<char>(in), {}};
+    for (std::sregex_iterator use(xml.begin(), xml.end(), button), end; use != end; ++use) {
+      std::map<std::string, std::string> given;
+      const std::string attributes = (*use)[2];
+      for (std::sregex_iterator found(attributes.begin(), attributes.end(), attribute), last; found != last; ++found)
+        given[(*found)[1]] = (*found)[2];
+      // A key that a widget passes on is checked where the widget is used.
+      if (given["key"].empty() || given["key"].find("${") != std::string::npos || !given["icon"].empty()) continue;
+      float width = 380, height = 120;
+      if (!given["size"].empty()) std::sscanf(given["size"].c_str(), "%f %f", &width, &height);
+      if (width <= 0) continue;  // It fills a row, whose width the screen decides.
+      Engine::TextStyle style;
+      style.Size = given["font"].empty() ? 44 : std::stof(given["font"]);
+      style.MinSize = std::min(style.Size, 28.0f);
+      style.Wrap = false;
+      const std::string text = std::regex_replace(VorqPlugin::LocalizedUtil::T(given["key"]), argument, "99");
+      Engine::TextLayout layout;
+      layout.Build(text, style, {width - 40, height - 24});
+      EXPECT_TRUE(layout.Fits()) << file.path().filename() << " " << given["key"] << ": \"" << text << "\" in " << width
+                                 << " x " << height;
+      ++labels;
+    }
+  }
+  EXPECT_GT(labels, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LineBreaksSweepTest, testing::Values("en", "zh", "zht"),
