@@ -131,11 +131,12 @@ bool FollowsLeadingWord(std::u32string_view codes, std::size_t at, std::u32strin
   std::size_t first = end;
   while (first > 0 && IsLatinLetter(codes[first - 1])) --first;
   if (first == end) return false;
-  std::u32string word(codes.substr(first, end - first));
-  if (word[0] >= U'A' && word[0] <= U'Z') word[0] += U'a' - U'A';
+  const std::u32string_view word = codes.substr(first, end - first);
+  const auto lower = [](char32_t code) { return code >= U'A' && code <= U'Z' ? code + (U'a' - U'A') : code; };
   for (std::size_t from = 0; from < words.size();) {
     const std::size_t to = std::min(words.size(), words.find(U' ', from));
-    if (words.substr(from, to - from) == word) return true;
+    const std::u32string_view known = words.substr(from, to - from);
+    if (known.size() == word.size() && lower(word[0]) == known[0] && word.substr(1) == known.substr(1)) return true;
     from = to + 1;
   }
   return false;

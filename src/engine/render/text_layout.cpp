@@ -60,6 +60,7 @@ struct Scratch {
   // For breaking a paragraph: the widths before each letter, the places where a line may start, and the best way
   // found to reach each of them.
   std::vector<float> Widths;
+  std::vector<int> Characters;
   std::vector<std::uint32_t> Starts;
   std::vector<BreakChance> StartChances;
   std::vector<std::uint32_t> Pending;
@@ -295,23 +296,23 @@ void TextLayout::BreakParagraph(std::size_t first, std::size_t end, float roomWi
   }
   addStart(end, BreakChance::Clause);
 
+  std::vector<int>& characters = scratch.Characters;  // What counts towards a line's characters, before each letter.
+  characters.assign(1, 0);
+  for (std::size_t i = first; i < end; ++i)
+    characters.push_back(characters.back() + (letters[i].StartsCluster && IsCharacter(letters[i].Code)));
   const auto countCharacters = [&](std::size_t from, std::size_t to) {
-    int count = 0;
-    for (std::size_t i = from; i < to && count < 2; ++i)
-      count += letters[i].StartsCluster && IsCharacter(letters[i].Code);
-    return count;
+    return characters[to - first] - characters[from - first];
   };
   // A paragraph's last line should hold more than its last word: two words apart, or in Chinese, two words of
   // three characters, so never "伤害。" alone.
   const auto isLastWordOnly = [&](std::size_t from, std::size_t to) {
-    int pieces = 1, characters = 0;
+    int pieces = 1;
     for (std::size_t i = from; i < to; ++i) {
-      characters += letters[i].StartsCluster && IsCharacter(letters[i].Code);
       if (i == from || letters[i].Chance == BreakChance::None) continue;
       if (letters[i - 1].Code == U' ') return false;
       ++pieces;
     }
-    return pieces < 2 || characters < 3;
+    return pieces < 2 || countCharacters(from, to) < 3;
   };
   const auto costOf = [&](std::size_t from, std::size_t to, BreakChance chance, float width) {
     const bool isLast = to == end;
