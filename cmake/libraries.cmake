@@ -6,6 +6,7 @@ pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
   freetype2
   fribidi
   harfbuzz
+  icu-uc
   libcurl
   libjpeg
   libpng
