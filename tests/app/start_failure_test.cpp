@@ -33,7 +33,7 @@ TEST_F(StartFailureTest, AFolderTheGameCannotUseIsNamedInAWindowInThePlayersLang
       {plainFile, "en", "cannot start", "isn't a folder"},
       {plainFile / "below", "zh", "无法启动", "不是文件夹"},
       {inUse, "en", "cannot start", "already open"},
-      {inUse, "zht", "無法啟動", "已在"},
+      {inUse, "zht", "無法啟動", "正在使用"},
       {"/sys/emberline", "en", "cannot start", "can't write to"},
       {dataDir.Path() / "full", "en", "cannot start", "is full", Trouble::Full},
       {dataDir.Path() / "full", "en", "cannot start", "Another program is holding", Trouble::Locked},

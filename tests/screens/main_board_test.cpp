@@ -90,7 +90,7 @@ TEST_F(MainBoardTest, ThePlayerIsToldOnceOfARestoredSave) {
   Play("wait 5");
   EXPECT_THAT(TextAt("CommonDialog"), HasSubstr("damaged"));
   // The copy made when the game was last left, a few minutes after the first start at noon.
-  EXPECT_THAT(TextAt("CommonDialog"), HasSubstr("copy saved on 04/01/2027 at 12:0"));
+  EXPECT_THAT(TextAt("CommonDialog"), HasSubstr("backup made on 04/01/2027 at 12:0"));
   EXPECT_EQ(TakeErrors().size(), 1u);
   Play("restart\nwait 5");
   EXPECT_FALSE(IsShown("CommonDialog"));
