@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -26,6 +27,8 @@ struct RuntimeOptions {
   bool Television = false;
   // Opens the developers' board over the main one.
   bool DevBoard = false;
+  // The font files, in the order of the font's faces, in place of the content folder's; empty for those.
+  std::vector<std::filesystem::path> FaceFiles;
 };
 
 // There is one at a time.
