@@ -237,7 +237,10 @@ TEST_F(PreferencesTest, AFolderThatMisbehavesCostsNothingOnceItIsMended) {
     const std::optional<std::string> seen = AsOrdinaryUser(
         dataDir.Path(),
         [&] {
-          { Runtime first(options); Preferences::SetInt("level", 1); }
+          {
+            Runtime first(options);
+            Preferences::SetInt("level", 1);
+          }
           test.spoil();
           std::string seen;
           {

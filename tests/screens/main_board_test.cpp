@@ -122,6 +122,37 @@ TEST_F(MainBoardTest, WhileSavesFailANoticeNamesTheCauseAndGoesOnceASaveIsThroug
   EXPECT_EQ(Play("restart\nwait 1\nget Coin"), fmt::format("Coin={}\n", shown));
 }
 
+TEST_F(MainBoardTest, AQuitWhileSavesFailSaysWhatWouldBeLostAndOffersToTryAgainOrQuitAnyway) {
+  using Trouble = Engine::FailingDisk::Trouble;
+  Engine::FailingDisk disk(options.DataDir);
+  Reopen();
+  driver->StartPastTutorial();
+  const auto quit = [] { return Engine::Runtime::Get().IsQuitRequested(); };
+  for (const bool mended : {true, false}) {
+    SCOPED_TRACE(mended ? "tried again" : "quit anyway");
+    const int before = Player().Coin();
+    disk.Fail(Trouble::Full);
+    Player().AddCoin(12000);
+    Play("wait 1\nskip 720");
+    Engine::Runtime::Get().RequestQuit();
+    Play("wait 1");
+    EXPECT_FALSE(quit());
+    EXPECT_THAT(TextAt("Paper/ContentText"),
+                AllOf(HasSubstr("(13 minutes ago)"), HasSubstr("would be lost"), HasSubstr("disk is full")));
+    Play("tap Bottom/BtnConfirm\nwait 1");
+    EXPECT_FALSE(quit());
+    EXPECT_THAT(TextAt("Paper/ContentText"), HasSubstr("Saving still fails."));
+    if (mended) disk.Fail(Trouble::None);
+    Play(mended ? "tap Bottom/BtnConfirm" : "tap Bottom/BtnCancel");
+    EXPECT_TRUE(quit());
+    // Tried again, the coins are saved before the game ends; quit anyway, they wait in memory for the last try.
+    if (mended) {
+      EXPECT_EQ(Play("restart\nwait 1\nget Coin"), fmt::format("Coin={}\n", before + 12000));
+    }
+    TakeErrors();
+  }
+}
+
 TEST_F(MainBoardTest, TheCoinPileGrowsWithTheIdleTime) {
   StartAt(1004);
   const std::pair<int, std::string> piles[] = {{-500, "Empty"}, {60, "Empty"},   {61, "Little"}, {7200, "Little"},

@@ -1,6 +1,7 @@
 #include "client/tips/save_notice.h"
 
-#include <array>
+#include <algorithm>
+#include <utility>
 
 #include "engine/assets/binder.h"
 #include "engine/assets/component_type.h"
@@ -12,9 +13,12 @@ namespace {
 
 using Preferences::Fault;
 
-// In the order of the faults.
-constexpr std::array<const char*, 5> kTexts{"", "UI_SAVENOTICE_DISKFULL", "UI_SAVENOTICE_READONLY",
-                                            "UI_SAVENOTICE_DISKERROR", "UI_SAVENOTICE_INUSE"};
+constexpr std::pair<Fault, const char*> kTexts[] = {
+    {Fault::DiskFull, "UI_SAVENOTICE_DISKFULL"},
+    {Fault::ReadOnly, "UI_SAVENOTICE_READONLY"},
+    {Fault::DiskError, "UI_SAVENOTICE_DISKERROR"},
+    {Fault::InUse, "UI_SAVENOTICE_INUSE"},
+};
 
 }  // namespace
 
@@ -28,7 +32,12 @@ void SaveNotice::OnUpdate() {
   if (fault == shown) return;
   shown = fault;
   panel->SetActive(fault != Fault::None);
-  if (fault != Fault::None) content->SetText(LocalizedUtil::T(kTexts[static_cast<size_t>(fault)]));
+  if (fault != Fault::None) content->SetText(TextOf(fault));
+}
+
+std::string SaveNotice::TextOf(Fault fault) {
+  const auto* found = std::ranges::find(kTexts, fault, &std::pair<Fault, const char*>::first);
+  return found == std::end(kTexts) ? "" : LocalizedUtil::T(found->second);
 }
 
 const ComponentType<SaveNotice> kSaveNotice("SaveNotice");

@@ -2,6 +2,8 @@
 // through.
 #pragma once
 
+#include <string>
+
 #include "client/namespaces.h"
 #include "engine/scene/component.h"
 #include "engine/storage/preferences.h"
@@ -15,6 +17,9 @@ namespace UI {
 class SaveNotice : public Component {
  public:
   void Bind(Binder& bind) override;
+
+  // What the notice says of the fault: its cause, and what mends it. Empty for none.
+  static std::string TextOf(Preferences::Fault fault);
 
  private:
   void OnUpdate() override;

@@ -292,6 +292,7 @@ void PreferenceFile::Write(const Values& values, const Keys& changed) {
       Connect();
       Prepare(false);
       sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+      mustReconnect = false;
     }
     if (isReadOnly) throw SqliteError{SQLITE_READONLY, "the file can only be read"};
     Execute(db.get(), "BEGIN IMMEDIATE");
