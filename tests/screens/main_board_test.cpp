@@ -9,6 +9,7 @@
 #include "client/util/time_util.h"
 #include "drive/objects.h"
 #include "engine/storage/files.h"
+#include "engine/ui/button.h"
 #include "engine/ui/raycast.h"
 #include "host/video_network.h"
 #include "screens/main/board/add_coin_dialog.h"
@@ -151,6 +152,38 @@ TEST_F(MainBoardTest, AQuitWhileSavesFailSaysWhatWouldBeLostAndOffersToTryAgainO
     }
     TakeErrors();
   }
+}
+
+// The main board's top row and the line-up's power bars are where a player looks while playing on.
+TEST_F(MainBoardTest, TheSaveNoticeCoversNoButtonOfTheBoardOrTheLineUpAtAnyShape) {
+  Engine::FailingDisk disk(options.DataDir);
+  Reopen();
+  driver->StartPastTutorial();
+  disk.Fail(Engine::FailingDisk::Trouble::Full);
+  Player().AddCoin(1);
+  const auto expectClear = [&](const std::string& screen) {
+    const Engine::Rect notice = Engine::ScreenRectOf(*FindAll("SaveNotice/Notice").at(0));
+    int checked = 0;
+    for (Engine::SceneObject* below : ActiveUiObjects()) {
+      const std::string described = Describe(*below);
+      if (described.find(screen) == std::string::npos) continue;
+      if (!below->GetComponent<Engine::Button>() && !below->Name().ends_with("Power")) continue;
+      ++checked;
+      const Engine::Rect overlap = Engine::ScreenRectOf(*below).Intersection(notice);
+      EXPECT_FALSE(overlap.size.x > 0 && overlap.size.y > 0) << described << " lies under the notice";
+    }
+    EXPECT_GT(checked, 2) << screen;
+  };
+  for (const Engine::Vec2 size : {Engine::Vec2{540, 960}, {960, 540}, {800, 800}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Engine::Runtime::Get().SetScreen(size);
+    Play("wait 1");
+    expectClear("/BattlePage/");
+    Play("open UI/BattleTeamBoard\nwait 1");
+    expectClear("/BattleTeamBoard(Clone)/");
+    Play(fmt::format("shot /tmp/notice-{}.png\nback\nwait 1", size.x));
+  }
+  TakeErrors();
 }
 
 TEST_F(MainBoardTest, TheCoinPileGrowsWithTheIdleTime) {
