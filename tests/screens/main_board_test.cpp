@@ -110,9 +110,11 @@ TEST_F(MainBoardTest, WhileSavesFailANoticeNamesTheCauseAndGoesOnceASaveIsThroug
     disk.Fail(trouble);
     Player().AddCoin(++coins);
     Play("wait 1");
-    EXPECT_THAT(TextAt("SaveNotice/Notice"), HasSubstr(cause));
+    EXPECT_EQ(TextAt("SaveNotice/Notice"), "Not saved");
+    Tap("SaveNotice/Notice");
+    EXPECT_THAT(TextAt("CommonTip"), AllOf(HasSubstr(cause), HasSubstr("progress is not being saved")));
     Play("wait 30");
-    EXPECT_THAT(TextAt("SaveNotice/Notice"), HasSubstr("progress is not being saved"));
+    EXPECT_TRUE(IsShown("SaveNotice/Notice"));
     EXPECT_EQ(TakeErrors().size(), 1u);
 
     disk.Fail(Trouble::None);
@@ -154,34 +156,52 @@ TEST_F(MainBoardTest, AQuitWhileSavesFailSaysWhatWouldBeLostAndOffersToTryAgainO
   }
 }
 
-// The main board's top row and the line-up's power bars are where a player looks while playing on.
-TEST_F(MainBoardTest, TheSaveNoticeCoversNoButtonOfTheBoardOrTheLineUpAtAnyShape) {
+// Wherever the notice can show, it covers nothing that takes a tap, nor the line-up's power bars, at any shape.
+TEST_F(MainBoardTest, TheSaveNoticeCoversNoButtonOfAnyBoardOrPageAtAnyShape) {
   Engine::FailingDisk disk(options.DataDir);
   Reopen();
   driver->StartPastTutorial();
   disk.Fail(Engine::FailingDisk::Trouble::Full);
   Player().AddCoin(1);
-  const auto expectClear = [&](const std::string& screen) {
-    const Engine::Rect notice = Engine::ScreenRectOf(*FindAll("SaveNotice/Notice").at(0));
+  const auto expectClear = [&](const std::string& view, const std::string& screen) {
+    SCOPED_TRACE(view);
+    Engine::SceneObject& badge = *FindAll("SaveNotice/Notice").at(0);
+    const Engine::Rect notice = Engine::ScreenRectOf(badge);
     int checked = 0;
     for (Engine::SceneObject* below : ActiveUiObjects()) {
       const std::string described = Describe(*below);
-      if (described.find(screen) == std::string::npos) continue;
-      if (!below->GetComponent<Engine::Button>() && !below->Name().ends_with("Power")) continue;
+      if (described.find(screen) == std::string::npos || below->IsWithin(badge)) continue;
+      if (Engine::TapTargetOf(below) != below && !below->Name().ends_with("Power")) continue;
       ++checked;
       const Engine::Rect overlap = Engine::ScreenRectOf(*below).Intersection(notice);
       EXPECT_FALSE(overlap.size.x > 0 && overlap.size.y > 0) << described << " lies under the notice";
     }
-    EXPECT_GT(checked, 2) << screen;
+    EXPECT_GT(checked, 2);
+  };
+  const std::pair<MainItemType, std::vector<std::string>> pages[] = {
+      {MainItemType::Battle, {""}},
+      {MainItemType::Card, {""}},
+      {MainItemType::Hero, {"Tabs/Grade", "Tabs/Heroes", "Tabs/Book"}},
+      {MainItemType::Bag, {"Tabs/All", "Tabs/Item", "Tabs/SoulStone", "Tabs/Equip"}},
+      {MainItemType::Shop, {""}},
   };
   for (const Engine::Vec2 size : {Engine::Vec2{540, 960}, {960, 540}, {800, 800}}) {
     SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
     Engine::Runtime::Get().SetScreen(size);
-    Play("wait 1");
-    expectClear("/BattlePage/");
-    Play("open UI/BattleTeamBoard\nwait 1");
-    expectClear("/BattleTeamBoard(Clone)/");
-    Play(fmt::format("shot /tmp/notice-{}.png\nback\nwait 1", size.x));
+    for (const auto& [page, tabs] : pages) {
+      GameBoard::Ins()->ShowPage(page);
+      for (const std::string& tab : tabs) {
+        if (!tab.empty()) Tap(tab);
+        Play("wait 0.5");
+        expectClear(fmt::format("page {} {}", static_cast<int>(page), tab), "/GameBoard(Clone)/");
+      }
+    }
+    GameBoard::Ins()->ShowPage(MainItemType::Battle);
+    for (const std::string board : {"BattleTeamBoard", "HeroDetailBoard"}) {
+      Play(fmt::format("open UI/{}\nwait 1", board));
+      expectClear(board, fmt::format("/{}(Clone)/", board));
+      Play("back\nwait 1");
+    }
   }
   TakeErrors();
 }
