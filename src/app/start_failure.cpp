@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "framework/json/json.h"
+#include "framework/localisation/localization.h"
 
 namespace App {
 namespace {
@@ -29,11 +30,9 @@ constexpr Cause kCauses[] = {
 // The start has no save to read the chosen language from, so it goes by the command line, then by the system.
 std::string LanguageOf(const Engine::RuntimeOptions& options) {
   if (!options.Language.empty()) return options.Language;
-  const std::string& locale = options.DeviceLocale;
-  if (!locale.starts_with("zh")) return "en";
-  const bool isTraditional = locale.find("TW") != std::string::npos || locale.find("HK") != std::string::npos ||
-                             locale.find("MO") != std::string::npos || locale.find("Hant") != std::string::npos;
-  return isTraditional ? "zht" : "zh";
+  using enum VorqPlugin::LanguageEnum;
+  const VorqPlugin::LanguageEnum language = VorqPlugin::LanguageOfLocale(options.DeviceLocale);
+  return std::string(VorqPlugin::LanguageName(language == zh || language == zht ? language : en));
 }
 
 std::string Text(const Engine::RuntimeOptions& options, const std::string& key) {

@@ -20,7 +20,7 @@ TEST_F(StartFailureTest, AFolderTheGameCannotUseIsNamedInAWindowInThePlayersLang
   Engine::WriteFileAtomically(plainFile, "not a folder");
   const fs::path inUse = dataDir.Path() / "open";
   const Engine::FolderLock firstCopy(inUse);
-  Engine::FailingDisk disk(dataDir.Path() / "full");
+  Engine::FailingDisk disk(dataDir.Path() / "full" / "prefs.db");
   using Trouble = Engine::FailingDisk::Trouble;
   struct Case {
     fs::path folder;
@@ -28,20 +28,27 @@ TEST_F(StartFailureTest, AFolderTheGameCannotUseIsNamedInAWindowInThePlayersLang
     std::string title;
     std::string cause;
     Trouble trouble = Trouble::None;
+    std::string locale = "en_US";
   };
   const Case cases[] = {
       {plainFile, "en", "cannot start", "isn't a folder"},
       {plainFile / "below", "zh", "无法启动", "不是文件夹"},
       {inUse, "en", "cannot start", "already open"},
       {inUse, "zht", "無法啟動", "已在"},
+      // Without a language asked for, the device's decides, as at a start.
+      {inUse, "", "无法启动", "已在", Trouble::None, "zh-Hans-HK"},
+      {inUse, "", "無法啟動", "已在", Trouble::None, "zh_HK.UTF-8"},
+      {inUse, "", "cannot start", "already open", Trouble::None, "pt_BR"},
+      {inUse, "", "cannot start", "already open", Trouble::None, "zha_CN"},
       {"/sys/emberline", "en", "cannot start", "can't write to"},
       {dataDir.Path() / "full", "en", "cannot start", "is full", Trouble::Full},
       {dataDir.Path() / "full", "en", "cannot start", "Another program is holding", Trouble::Locked},
   };
   for (const Case& test : cases) {
-    SCOPED_TRACE(test.folder.string() + " " + test.language);
+    SCOPED_TRACE(test.folder.string() + " " + test.language + " " + test.locale);
     options.DataDir = test.folder;
     options.Language = test.language;
+    options.DeviceLocale = test.locale;
     disk.Fail(test.trouble);
     std::vector<std::pair<std::string, std::string>> windows;
     try {

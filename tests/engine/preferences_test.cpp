@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,7 +87,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
 TEST_F(PreferencesTest, ASaveThatFailsNamesItsCauseIsRetriedAtIntervalsAndLosesNothingOnceItGoesThrough) {
   using Trouble = FailingDisk::Trouble;
   using Preferences::Fault;
-  FailingDisk disk(dataDir.Path());
+  FailingDisk disk(dataDir.Path() / "prefs.db");
   RestartEngine();
   constexpr double kFailingSeconds = 10;
   int coins = 0;
@@ -115,11 +116,36 @@ TEST_F(PreferencesTest, ASaveThatFailsNamesItsCauseIsRetriedAtIntervalsAndLosesN
   }
 }
 
+// A failing disk fails its own store and no other: not another SQLite file beside it, nor a store elsewhere.
+TEST_F(PreferencesTest, AFailingDiskFailsOnlyTheStoreItIsGiven) {
+  const TempDir elsewhere;
+  FailingDisk disk(dataDir.Path() / "prefs.db");
+  disk.Fail(FailingDisk::Trouble::Full);
+  for (const fs::path& other :
+       {dataDir.Path() / "prefs.db2", dataDir.Path() / "other.db", elsewhere.Path() / "prefs.db"}) {
+    SCOPED_TRACE(other.string());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE t(v); INSERT INTO t VALUES (1);", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+  EXPECT_EQ(disk.TakeWrites(), 0);
+  RestartEngine();
+  Preferences::SetInt("coins", 1);
+  RunFrames();
+  EXPECT_EQ(Preferences::SaveFault(), Preferences::Fault::DiskFull);
+  EXPECT_GT(disk.TakeWrites(), 0);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write the save")));
+}
+
 // The room that the save's log and index may take beside the file, as the docs give it.
 constexpr int64_t kRoomBesideTheFile = 256 * 1024;
 
 TEST_F(PreferencesTest, ANearlyFullDiskTakesEverySaveOfLongPlay) {
-  FailingDisk disk(dataDir.Path());
+  FailingDisk disk(dataDir.Path() / "prefs.db");
   RestartEngine();
   const std::string record(300, 'r');  // about what a hero's enciphered record takes
   constexpr int kKeys = 400;

@@ -439,7 +439,7 @@ TEST_F(HostileServicesTest, AReplyCostsNoMoreThanItsSizeOrItIsRefusedOnce) {
                                                         {"AdHideTime", JArray::OptParse("[[1, 2]]")}}}}}}
                     .ToString()},
        [&] {
-         for (int frame = 0; frame < 1500 && !VorqGameCenter::Config()["AdHideTime"].IsValid(); ++frame) RunFrames();
+         EXPECT_TRUE(RunUntilHeard([] { return VorqGameCenter::Config()["AdHideTime"].IsValid(); }));
          EXPECT_EQ(VorqGameCenter::Config().ToString(), R"({"AdHideTime":[[1,2]]})");
          EXPECT_THAT(TakeErrors(), ElementsAre("Report.Upload: left TypeName out of the configuration, past 4096 "
                                                "bytes each"));
@@ -464,9 +464,8 @@ TEST_F(HostileServicesTest, AReplyCostsNoMoreThanItsSizeOrItIsRefusedOnce) {
              JObject{{"id", 1}, {"type", 1}, {"url", "https://example.org"}, {"img", serverUrl + "/slow.png"}});
          const auto done = std::make_shared<bool>(false);
          info->LoadADTextureAysnc({*Client::Ins(), [done] { *done = true; }});
-         const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(ReplyDeadline::Picture * 3);
-         while (!*done && Clock::now() < giveUp) RunFrames();
-         EXPECT_TRUE(*done);
+         // The picture's own deadline passes first, in real time.
+         EXPECT_TRUE(RunUntilHeard([done] { return *done; }, Engine::RealTime(ReplyDeadline::Picture) + Engine::kPatience));
          EXPECT_FALSE(info->ADTexture);
          EXPECT_THAT(logLines, Contains(HasSubstr("Timeout")));
        }},
@@ -519,8 +518,7 @@ TEST_F(HostileServicesTest, AReplyCostsNoMoreThanItsSizeOrItIsRefusedOnce) {
          } updater;
          UpdateManager::Ins()->Init(100, true);
          UpdateManager::Ins()->CheckUpdate(VorqGameCenter::CheckUpdateURL(), {}, &updater);
-         const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(60);
-         while (updater.heard.empty() && Clock::now() < giveUp) RunFrames();
+         EXPECT_TRUE(RunUntilHeard([&] { return !updater.heard.empty(); }));
          EXPECT_EQ(updater.heard, "1001 patches are more than 1000");
          EXPECT_THAT(TakeErrors(), SizeIs(1));
        }},

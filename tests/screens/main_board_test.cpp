@@ -98,7 +98,7 @@ TEST_F(MainBoardTest, ThePlayerIsToldOnceOfARestoredSave) {
 
 TEST_F(MainBoardTest, WhileSavesFailANoticeNamesTheCauseAndGoesOnceASaveIsThrough) {
   using Trouble = Engine::FailingDisk::Trouble;
-  Engine::FailingDisk disk(options.DataDir);
+  Engine::FailingDisk disk(options.DataDir / "prefs.db");
   Reopen();
   driver->StartPastTutorial();
   int coins = 0;
