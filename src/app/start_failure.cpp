@@ -15,6 +15,7 @@
 #include "engine/sdl/main_loop.h"
 #include "engine/storage/files.h"
 #include "framework/json/json.h"
+#include "framework/localisation/localization.h"
 
 namespace App {
 namespace {
@@ -106,11 +107,9 @@ StartFailure::StartFailure(const Engine::StorageError& error, const fs::path& fo
 
 std::string StartLanguage(const Engine::RuntimeOptions& options) {
   if (!options.Language.empty()) return options.Language;
-  const std::string& locale = options.DeviceLocale;
-  if (!locale.starts_with("zh")) return "en";
-  const bool isTraditional = locale.find("TW") != std::string::npos || locale.find("HK") != std::string::npos ||
-                             locale.find("MO") != std::string::npos || locale.find("Hant") != std::string::npos;
-  return isTraditional ? "zht" : "zh";
+  using enum VorqPlugin::LanguageEnum;
+  const VorqPlugin::LanguageEnum language = VorqPlugin::LanguageOfLocale(options.DeviceLocale);
+  return std::string(VorqPlugin::LanguageName(language == zh || language == zht ? language : en));
 }
 
 StartMessage DescribeStartFailure(const Engine::RuntimeOptions& options, const StartFailure& failure) {

@@ -108,8 +108,21 @@ TEST_F(StartFailureTest, ASecondCopyAFullDiskAndAMissingHomeAreNamedToo) {
   runtime.reset();
   const Engine::FolderLock firstCopy(dataDir.Path() / "open");
   EXPECT_THAT(StartOn(options, dataDir.Path() / "open", "zht"), HasSubstr("正在使用存檔資料夾"));
+  // Without a language asked for, the device's decides, as at a start.
+  const std::pair<const char*, const char*> locales[] = {
+      {"zh-Hans-HK", "正在使用存档文件夹"},
+      {"zh_HK.UTF-8", "正在使用存檔資料夾"},
+      {"pt_BR", "already open"},
+      {"zha_CN", "already open"},
+  };
+  for (const auto& [locale, said] : locales) {
+    SCOPED_TRACE(locale);
+    Engine::RuntimeOptions onDevice = options;
+    onDevice.DeviceLocale = locale;
+    EXPECT_THAT(StartOn(onDevice, dataDir.Path() / "open", ""), HasSubstr(said));
+  }
 
-  Engine::FailingDisk disk(dataDir.Path() / "full");
+  Engine::FailingDisk disk(dataDir.Path() / "full" / "prefs.db");
   disk.Fail(Engine::FailingDisk::Trouble::Full);
   EXPECT_THAT(StartOn(options, dataDir.Path() / "full", "en"), HasSubstr("is full"));
   disk.Fail(Engine::FailingDisk::Trouble::Locked);

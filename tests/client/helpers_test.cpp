@@ -4,6 +4,7 @@
 #include "client/util/s_utility.h"
 #include "client/util/time_util.h"
 #include "client/util/utility.h"
+#include "engine/time/time.h"
 #include "framework/json/json.h"
 #include "support/client_test.h"
 
@@ -111,11 +112,18 @@ TEST_F(ClientHelpers, DateTimersFireOnceOldestFirst) {
   EXPECT_THAT(heard, ElementsAre(-3, -1, 60));
 }
 
-TEST_F(ClientHelpers, IntervalTimersDoNotCatchUp) {
+// The pass keeps to real time, also while the game runs fast or stands still, as under the level-up dialog.
+TEST_F(ClientHelpers, IntervalTimersDoNotCatchUpAndKeepToRealTimeAtAnySpeed) {
   int frame = 0;
   Utility::Ins()->AddUpdateTimer(1, owner, [&] { heard.push_back(frame); });
-  for (frame = 1; frame <= 6; ++frame) runtime->Step(0.6);
-  EXPECT_THAT(heard, ElementsAre(2, 4, 6));
+  for (const float scale : {1.0f, 0.0f, 0.5f, 3.0f}) {
+    SCOPED_TRACE(scale);
+    Engine::Time::SetScale(scale);
+    heard.clear();
+    for (frame = 1; frame <= 6; ++frame) runtime->Step(0.6);
+    EXPECT_THAT(heard, ElementsAre(2, 4, 6));
+  }
+  Engine::Time::SetScale(1);
 }
 
 TEST_F(ClientHelpers, ConfigurationTakesThePartnerOverTheBackEndOverTheHost) {

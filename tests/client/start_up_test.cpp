@@ -81,7 +81,22 @@ using StartLanguage = EngineTest;
 TEST_F(StartLanguage, IsTheSavedOneElseTheDevicesElseEnglish) {
   using enum LanguageEnum;
   const std::tuple<std::string, std::string, LanguageEnum> cases[] = {
-      {"", "fr_FR", en}, {"", "zh_TW", zht}, {"nonsense", "zh_CN", zh}, {"FR", "zh_CN", fr}};
+      {"", "fr_FR", en},
+      {"", "zh_TW", zht},
+      {"nonsense", "zh_CN", zh},
+      {"FR", "zh_CN", fr},
+      // The game is written in Chinese of both scripts and in English, which any other language falls back to.
+      {"", "zh-Hans-CN", zh},
+      {"", "zh_SG.UTF-8", zh},
+      {"", "zh-Hans-HK", zh},
+      {"", "zh-Hant-TW", zht},
+      {"", "zh_HK.UTF-8", zht},
+      {"", "zh-MO", zht},
+      {"", "en-GB", en},
+      {"", "pt_BR", en},
+      {"", "ja_JP", en},
+      {"", "C", en},
+      {"", "zha_CN", en}};
   for (const auto& [saved, locale, language] : cases) {
     options.DeviceLocale = locale;
     RestartEngine();

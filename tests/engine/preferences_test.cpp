@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,7 +88,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
 TEST_F(PreferencesTest, ASaveThatFailsNamesItsCauseIsRetriedAtIntervalsAndLosesNothingOnceItGoesThrough) {
   using Trouble = FailingDisk::Trouble;
   using Preferences::Fault;
-  FailingDisk disk(dataDir.Path());
+  FailingDisk disk(dataDir.Path() / "prefs.db");
   RestartEngine();
   constexpr double kFailingSeconds = 10;
   int coins = 0;
@@ -116,11 +117,36 @@ TEST_F(PreferencesTest, ASaveThatFailsNamesItsCauseIsRetriedAtIntervalsAndLosesN
   }
 }
 
+// A failing disk fails its own store and no other: not another SQLite file beside it, nor a store elsewhere.
+TEST_F(PreferencesTest, AFailingDiskFailsOnlyTheStoreItIsGiven) {
+  const TempDir elsewhere;
+  FailingDisk disk(dataDir.Path() / "prefs.db");
+  disk.Fail(FailingDisk::Trouble::Full);
+  for (const fs::path& other :
+       {dataDir.Path() / "prefs.db2", dataDir.Path() / "other.db", elsewhere.Path() / "prefs.db"}) {
+    SCOPED_TRACE(other.string());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE t(v); INSERT INTO t VALUES (1);", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+  EXPECT_EQ(disk.TakeWrites(), 0);
+  RestartEngine();
+  Preferences::SetInt("coins", 1);
+  RunFrames();
+  EXPECT_EQ(Preferences::SaveFault(), Preferences::Fault::DiskFull);
+  EXPECT_GT(disk.TakeWrites(), 0);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write the save")));
+}
+
 // The room that the save's log and index may take beside the file, as the docs give it.
 constexpr int64_t kRoomBesideTheFile = 256 * 1024;
 
 TEST_F(PreferencesTest, ANearlyFullDiskTakesEverySaveOfLongPlay) {
-  FailingDisk disk(dataDir.Path());
+  FailingDisk disk(dataDir.Path() / "prefs.db");
   RestartEngine();
   const std::string record(300, 'r');  // about what a hero's enciphered record takes
   constexpr int kKeys = 400;
@@ -167,12 +193,30 @@ TEST_F(PreferencesTest, ADamagedFileGoesBackToTheNewestSoundCopyMadeDuringPlay) 
   struct Case {
     std::vector<std::string> damaged;  // besides the file itself
     std::vector<std::string> missing;
-    int level;
+    int level;                // 0 when no copy is left to go back to
+    bool isFileGone = false;  // rather than damaged
   };
-  // The three copies of that play hold levels 3, 2 and 1, newest first.
-  for (const Case& test : {Case{{}, {}, 3}, Case{{"prefs.db.good"}, {}, 2},
-                           Case{{"prefs.db.good", "prefs.db.good-2"}, {}, 1}, Case{{}, {"prefs.db.good"}, 2}}) {
-    SCOPED_TRACE(test.level);
+  const std::string good = "prefs.db.good", good2 = "prefs.db.good-2", good3 = "prefs.db.good-3";
+  // The three copies of that play hold levels 3, 2 and 1, newest first. Any of them may be gone, each alone or with
+  // others, and those left must still be found in their turn.
+  const Case cases[] = {
+      {{}, {}, 3},
+      {{good}, {}, 2},
+      {{good, good2}, {}, 1},
+      {{}, {good}, 2},
+      {{}, {good2}, 3},
+      {{}, {good, good2}, 1},
+      {{}, {good, good3}, 2},
+      {{}, {good2, good3}, 3},
+      {{good}, {good2}, 1},
+      {{}, {good}, 2, true},
+      {{}, {good, good2}, 1, true},
+      {{good, good2}, {good3}, 0},
+      {{}, {good, good2, good3}, 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("damaged {}, missing {}{}", fmt::join(test.damaged, " "), fmt::join(test.missing, " "),
+                             test.isFileGone ? ", the file gone" : ""));
     runtime.reset();
     for (const fs::path& old : fs::directory_iterator(dataDir.Path())) fs::remove(old);
     options.UnixTime = start;
@@ -180,14 +224,27 @@ TEST_F(PreferencesTest, ADamagedFileGoesBackToTheNewestSoundCopyMadeDuringPlay) 
     for (const std::string& name : test.missing) fs::remove(dataDir.Path() / name);
     for (const std::string& name : test.damaged) WriteFileAtomically(dataDir.Path() / name, std::string(5000, '?'));
     // The log goes with it, or its pages would stand in for the file's.
-    for (const char* suffix : {"", "-wal"}) WriteFileAtomically(file.string() + suffix, std::string(9000, '?'));
+    for (const char* suffix : {"", "-wal"}) {
+      if (test.isFileGone) {
+        fs::remove(file.string() + suffix);
+      } else {
+        WriteFileAtomically(file.string() + suffix, std::string(9000, '?'));
+      }
+    }
 
     runtime.emplace(options);
     EXPECT_EQ(Preferences::GetInt("level"), test.level);
-    EXPECT_EQ(Preferences::TakeRecovery(), Preferences::Recovery::FromSpare);
-    EXPECT_EQ(Preferences::RestoredCopyTime(), copyTime(test.level));
     const std::vector<std::string> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1);
+    EXPECT_THAT(errors[0], HasSubstr(test.isFileGone ? "was missing" : "was damaged"));
+    if (test.level == 0) {
+      EXPECT_EQ(Preferences::TakeRecovery(), Preferences::Recovery::Afresh);
+      EXPECT_EQ(Preferences::RestoredCopyTime(), 0);
+      EXPECT_THAT(errors[0], HasSubstr("no good copy"));
+      continue;
+    }
+    EXPECT_EQ(Preferences::TakeRecovery(), Preferences::Recovery::FromSpare);
+    EXPECT_EQ(Preferences::RestoredCopyTime(), copyTime(test.level));
     EXPECT_THAT(errors[0], HasSubstr(DateTime::FromSeconds(copyTime(test.level)).ToString()));
   }
 }

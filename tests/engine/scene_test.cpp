@@ -190,6 +190,10 @@ class Walker : public Component {
     co_await Stumble();
     *journal += "arrived ";
   }
+  Routine WaitFor(Wait wait, int64_t* endFrame) {
+    co_await std::move(wait);
+    *endFrame = Time::Frame();
+  }
 };
 
 TEST_F(SceneTest, RoutinesWaitOnGameTimeAndNest) {
@@ -207,6 +211,30 @@ TEST_F(SceneTest, RoutinesWaitOnGameTimeAndNest) {
   EXPECT_EQ(Take(), "");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Walker: a stone")));
   EXPECT_EQ(Routines::Count(), 0);
+}
+
+// A wait on real time keeps to the real clock whatever the game's speed, also while the game stands still; a wait on
+// game time follows the speed.
+TEST_F(SceneTest, ARoutinesWaitOnRealTimeIgnoresTheTimeScaleAndOneOnGameTimeFollowsIt) {
+  auto& walker = SceneObject::Create("w").AddComponent<Walker>();
+  for (const float scale : {1.0f, 0.0f, 0.5f, 2.0f, 4.0f}) {
+    SCOPED_TRACE(scale);
+    Time::SetScale(scale);
+    int64_t realEnd = 0, gameEnd = 0;
+    const int64_t start = Time::Frame();
+    walker.StartRoutine(walker.WaitFor(RealSeconds(1), &realEnd));
+    walker.StartRoutine(walker.WaitFor(Seconds(1), &gameEnd));
+    RunFrames(150);
+    EXPECT_EQ(realEnd - start, 60);
+    if (scale == 0) {
+      EXPECT_EQ(gameEnd, 0);
+    } else {
+      EXPECT_EQ(gameEnd - start, std::lround(60 / scale));
+    }
+  }
+  Time::SetScale(1);
+  walker.Object().Destroy();
+  RunFrames();
 }
 
 TEST_F(SceneTest, ABoundRoutineEndsWithDeactivationAndAFreeOneOnlyWithItsObject) {

@@ -61,9 +61,28 @@ TEST_F(LocalisationTest, AFloatSumIsShownWithoutTheNoiseOfItsLastDigit) {
   EXPECT_EQ(ToText(2.5f, "G6"), "2.5");
 }
 
+// The device's language is written as the system writes a locale or as a language tag, with a region, a script or
+// both; the script decides which Chinese, and without one the region does.
+TEST_F(LocalisationTest, EachLanguageIsReachedFromTheLocalesOfItsRegionsAndScripts) {
+  using enum LanguageEnum;
+  const std::pair<std::string_view, LanguageEnum> cases[] = {
+      {"zh", zh},          {"zh_CN", zh},       {"zh-CN", zh},           {"zh-Hans", zh},   {"zh-Hans-CN", zh},
+      {"zh_SG.UTF-8", zh}, {"zh-Hans-HK", zh},  {"zh_Hans_TW", zh},      {"zh-Hant", zht},  {"zh-Hant-TW", zht},
+      {"zh_TW", zht},      {"zh-tw", zht},      {"zh_HK.UTF-8", zht},    {"zh-HK", zht},    {"zh-MO", zht},
+      {"zh-Hant-CN", zht}, {"en", en},          {"en_US.UTF-8", en},     {"en-GB", en},     {"en_IN@euro", en},
+      {"fr_CA", fr},       {"de-AT", de},       {"it_CH", it},           {"ja_JP", jp},     {"ko-KR", kr},
+      {"nl_BE", nl},       {"pt_BR", pt},       {"pt-PT", pt},           {"ru_UA", ru},     {"es-419", es},
+      {"th_TH", th},       {"vi_VN", vi},       {"cs_CZ", unkonwn},      {"C", unkonwn},    {"POSIX", unkonwn},
+      {"", unkonwn},       {"zha_CN", unkonwn}, {"sr-Latn-RS", unkonwn}, {"Hant", unkonwn}, {"TW", unkonwn},
+  };
+  for (const auto& [locale, language] : cases) {
+    EXPECT_EQ(LanguageName(LanguageOfLocale(locale)), LanguageName(language)) << locale;
+  }
+}
+
 TEST_F(LocalisationTest, TheLanguageFileComesBeforeTheDeviceUnlessItIsNonsense) {
   for (const auto& [locale, language] :
-       {std::pair{"cs_CZ", LanguageEnum::unkonwn}, {"zh_CN", LanguageEnum::zh}, {"zh_TW", LanguageEnum::zht}}) {
+       {std::pair{"cs_CZ", LanguageEnum::unkonwn}, {"zh_SG", LanguageEnum::zh}, {"zh-Hant-TW", LanguageEnum::zht}}) {
     options.DeviceLocale = locale;
     RestartEngine();
     EXPECT_EQ(Localization::SystemLang(), language) << locale;

@@ -283,6 +283,58 @@ TEST_F(GameCentreTest, AnOfflineOrderGoesStraightToTheHostAndPaidGoodsAreCounted
           "[[1000,60],[1000,60]]"));
 }
 
+// Each price that the services give, in a catalogue or in the answer to an order, is held to the bounds of a price:
+// the bounds themselves are prices, and a step past either is refused, in either currency.
+TEST_F(GameCentreTest, EveryPriceOfACatalogueAndOfAnOrderIsHeldToItsBounds) {
+  struct Case {
+    const char* price;
+    bool isPrice;
+  };
+  const Case cases[] = {{"0.01", true}, {"100000", true}, {"6", true},     {"0.009", false}, {"100001", false},
+                        {"0", false},   {"-1", false},    {"1e39", false}, {"1e-30", false}};
+  std::string orderAnswer;
+  const Services::CannedServer server([&](const std::string&) { return Services::CannedReply{.Body = orderAnswer}; });
+  Connect(server.Url());
+  VorqGameCenter::Init(std::make_shared<Identity>());
+  // The order is for a product at sound prices; the answer names the prices that it is made at.
+  const VorqGamePayOrder sound(
+      JObject::Parse(R"({"id":1,"name":"n","payload":[],"info":{},"usPrice":1,"cnPrice":6,"order":1})").value());
+  for (const std::string field : {"usPrice", "cnPrice"}) {
+    const std::string other = field == "usPrice" ? "cnPrice" : "usPrice";
+    for (const Case& test : cases) {
+      SCOPED_TRACE(fmt::format("{} {}", field, test.price));
+      const std::string product = fmt::format(
+          R"({{"id":1,"name":"n","payload":[],"info":{{}},"{}":{},"{}":6,"order":1}})", field, test.price, other);
+      std::optional<std::vector<VorqGamePayOrder>> listed;
+      VorqGamePayOrder::GetOrderList({asker, [&](std::vector<VorqGamePayOrder> orders) { listed = std::move(orders); }},
+                                     "[" + product + "]");
+      ASSERT_TRUE(listed);
+      EXPECT_EQ(listed->size(), test.isPrice ? 1u : 0u) << "the catalogue";
+
+      orderAnswer = fmt::format(R"({{"P":{{"orderId":"o","{}":{},"{}":6}}}})", field, test.price, other);
+      std::optional<std::optional<JObject>> paid;
+      std::vector<std::string> handed;
+      const auto host = [&](const JObject& order, const VorqGamePayOrder::PayCallback& done) {
+        handed.push_back(order[field].ToString());
+        done(order);
+      };
+      sound.StartPay(1, {}, host, {asker, [&](const std::optional<JObject>& result) { paid = result; }});
+      ASSERT_TRUE(RunUntilHeard([&] { return paid.has_value(); }));
+      EXPECT_EQ(paid->has_value(), test.isPrice) << "the order";
+      EXPECT_EQ(handed.size(), test.isPrice ? 1u : 0u) << "the order handed to the host";
+
+      const std::vector<std::string> errors = TakeErrors();
+      if (test.isPrice) {
+        EXPECT_THAT(errors, testing::IsEmpty());
+      } else {
+        EXPECT_THAT(errors,
+                    ElementsAre(testing::AllOf(HasSubstr("Order.GetList: refused the product 1"), HasSubstr(field)),
+                                testing::AllOf(HasSubstr("Order.CreateOrder: refused the order"), HasSubstr(field))));
+      }
+    }
+  }
+}
+
 // The whole game against the real services, which offer a new tip template as a patch.
 class PatchTest : public Drive::ScenarioTest {
  protected:

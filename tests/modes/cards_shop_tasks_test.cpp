@@ -1,9 +1,11 @@
 #include "client/equipment/equip_info.h"
 #include "client/heroes/hero_info.h"
+#include "client/util/s_utility.h"
 #include "engine/time/wall_clock.h"
 #include "host/video_network.h"
 #include "modes/arena/pvp_module.h"
 #include "modes/cards/prize_module.h"
+#include "modes/maze/maze_module.h"
 #include "modes/pve/pve_module.h"
 #include "modes/shop/shop_module.h"
 #include "modes/tasks/task_module.h"
@@ -83,30 +85,44 @@ TEST_F(DailyModesTest, MidnightResetsTheShopAndTheCardCountersOnceWhetherTheGame
   }
 }
 
-// Every count that the day resets: kept over a restart, and reset at the change of day whether the game runs through
-// it or is started after it, and then kept again.
-TEST_F(DailyModesTest, EveryDailyCountIsKeptOverARestartAndResetOnceAtMidnight) {
-  struct Counter {
-    const char* name;
-    std::function<void()> use;
-    std::function<int()> read;
-  };
-  // A restart makes new modules.
+// A count that the day resets, with a way to use it up by one.
+struct DailyCounter {
+  const char* name;
+  std::function<void()> use;
+  std::function<int()> read;
+};
+
+// Every count that the day resets, each module's own. A restart makes new modules, so each is found afresh.
+std::vector<DailyCounter> DailyCounters() {
+  static const auto prize = [] { return Client::Ins()->Prize; };
+  static const auto shop = [] { return Client::Ins()->Shop; };
   static const auto arena = [] { return Client::Ins()->PVP; };
   static const auto trials = [] { return Client::Ins()->PVE; };
-  const Counter counters[] = {
-      {"diamond boxes", [] { Prize().UseDiamondBox(); }, [] { return Prize().UseCardDiamondTimes.Get(); }},
-      {"video draws", [] { Prize().UseVideoOnce(); }, [] { return Prize().UseVideoOnceTimes.Get(); }},
-      {"paid restocks", [] { Shop().TodayRefreshTimes += 1; }, [] { return Shop().TodayRefreshTimes.Get(); }},
+  static const auto maze = [] { return Client::Ins()->Maze; };
+  return {
+      {"diamond boxes", [] { prize()->UseDiamondBox(); }, [] { return prize()->UseCardDiamondTimes.Get(); }},
+      {"video draws", [] { prize()->UseVideoOnce(); }, [] { return prize()->UseVideoOnceTimes.Get(); }},
+      {"paid restocks", [] { shop()->TodayRefreshTimes += 1; }, [] { return shop()->TodayRefreshTimes.Get(); }},
       {"arena fights", [] { arena()->TodayEnterPVPTimes += 1; }, [] { return arena()->TodayEnterPVPTimes.Get(); }},
       {"free trials", [] { trials()->PVEFinish(true); }, [] { return trials()->FreeChallengeNum; }},
       {"videos shown", [] { Host::VideoNetwork::CountShown(); }, [] { return Host::VideoNetwork::ShownToday(); }},
+      {"maze floors", [] { maze()->NowFloorPass(); },
+       [] {
+         maze()->Refresh();  // as the maze board does when it is shown
+         return maze()->Floor.Get();
+       }},
   };
+}
+
+// Every count that the day resets: kept over a restart, and reset at the change of day whether the game runs through
+// it or is started after it, and then kept again.
+TEST_F(DailyModesTest, EveryDailyCountIsKeptOverARestartAndResetOnceAtMidnight) {
+  const std::vector<DailyCounter> counters = DailyCounters();
   for (const bool isRunning : {true, false}) {
     WallClock::Advance(kSecondsPerDay);  // A fresh day.
     SkipSeconds(0);
     std::vector<int> fresh, used;
-    for (const Counter& counter : counters) {
+    for (const DailyCounter& counter : counters) {
       fresh.push_back(counter.read());
       counter.use();
       counter.use();
@@ -134,6 +150,91 @@ TEST_F(DailyModesTest, EveryDailyCountIsKeptOverARestartAndResetOnceAtMidnight) 
     SkipSeconds(0);
     for (size_t i = 0; i < std::size(counters); ++i) {
       EXPECT_EQ(counters[i].read(), used[i]) << counters[i].name << ": reset again on the same day";
+    }
+  }
+}
+
+// A clock wrong for a minute gives the game a day of its own, and one set back for good takes it to an earlier one.
+// Once it is right again, no module hands its day's counts back early, and each resets at the same midnight as the
+// day's event, by its own saved day: none is held back after the event has come.
+TEST_F(DailyModesTest, AfterAWrongClockEachModulesCountsResetWithTheDaysEvent) {
+  constexpr int64_t kHour = 3600, kDay = 24 * kHour, kYear = 365 * kDay;
+  struct Case {
+    const char* name;
+    int64_t ahead;  // the clock's error
+    bool comesRight;
+    int quietMidnights;  // the right clock's midnights that bring no new day, as the wrong clock saw it already
+  };
+  const Case cases[] = {
+      {"a year ahead", kYear, true, 0},  {"two days ahead", 2 * kDay, true, 0}, {"a day ahead", kDay, true, 1},
+      {"an hour ahead", kHour, true, 0}, {"a year back", -kYear, false, 0},     {"a day back", -kDay, false, 1},
+  };
+  // The host counts its videos by a day of its own, which its own tests hold.
+  std::vector<DailyCounter> counters = DailyCounters();
+  std::erase_if(counters, [](const DailyCounter& counter) { return counter.name == std::string_view("videos shown"); });
+  const auto readAll = [&counters] {
+    std::vector<int> values;
+    for (const DailyCounter& counter : counters) values.push_back(counter.read());
+    return values;
+  };
+  const auto useAll = [&counters] {
+    for (const DailyCounter& counter : counters) counter.use();
+    for (const DailyCounter& counter : counters) counter.use();
+  };
+  const auto toNextMidnight = [this] {
+    SkipSeconds(static_cast<double>(SUtility::Stamp_Today_23_59_59() + 2 - SUtility::Stamp_NowDateTime()));
+    RunSeconds(2);
+  };
+  // The day's event, heard afresh after each start.
+  int days = 0;
+  std::optional<Tracked> listener;
+  const auto listen = [&] {
+    listener.emplace();
+    PlayerModule::EventOnTomorrow.Register(&*listener, [&days] { ++days; });
+  };
+  listen();
+  std::vector<std::pair<Case, bool>> runs;
+  for (const Case& test : cases) {
+    for (const bool isRestarted : {false, true}) runs.emplace_back(test, isRestarted);
+  }
+  for (const auto& [test, isRestarted] : runs) {
+    SCOPED_TRACE(fmt::format("{}{}", test.name, isRestarted ? ", then a restart" : ""));
+    // Noon of a fresh day, its counts used.
+    toNextMidnight();
+    SkipSeconds(12 * kHour);
+    const std::vector<int> fresh = readAll();
+    useAll();
+
+    SkipSeconds(static_cast<double>(test.ahead));
+    RunSeconds(2);
+    readAll();  // what the pages show under the wrong clock
+    useAll();
+    if (test.comesRight) {
+      SkipSeconds(static_cast<double>(-test.ahead));
+      RunSeconds(2);
+      for (size_t i = 0; i < counters.size(); ++i) {
+        EXPECT_NE(counters[i].read(), fresh[i]) << counters[i].name << " came back with the right clock";
+      }
+    }
+    if (isRestarted) {
+      Restart();
+      listen();
+      SkipSeconds(0);
+      EXPECT_NE(readAll(), fresh) << "over a restart";
+    }
+
+    for (int midnight = 0; midnight <= test.quietMidnights; ++midnight) {
+      days = 0;
+      toNextMidnight();
+      const bool isNewDay = midnight == test.quietMidnights;
+      EXPECT_EQ(days, isNewDay ? 1 : 0) << "the day's event at midnight " << midnight + 1;
+      for (size_t i = 0; i < counters.size(); ++i) {
+        if (isNewDay) {
+          EXPECT_EQ(counters[i].read(), fresh[i]) << counters[i].name << " at midnight " << midnight + 1;
+        } else {
+          EXPECT_NE(counters[i].read(), fresh[i]) << counters[i].name << " at midnight " << midnight + 1;
+        }
+      }
     }
   }
 }

@@ -344,6 +344,123 @@ TEST_F(HostileServicesTest, ACatalogueOfMoreProductsThanTheShopSellsIsRefusedWho
   }
 }
 
+// Each bound on what an answer may hold, met exactly and passed by one: the limit itself is taken whole, and one more
+// is refused with one line in the log.
+TEST_F(HostileServicesTest, EachBoundOfAnAnswerTakesItsLimitAndRefusesOneMore) {
+  // `count` payments of one good, or `goods` goods in payments of at most a hundred.
+  const auto payments = [](int count, int goods) {
+    JArray list;
+    for (int i = 0; i < count; ++i) list.Add(JObject{{"payload", JArray::OptParse("[[1000,1]]")}, {"count", 1}});
+    for (int left = goods; left > 0; left -= 100) {
+      JArray payload;
+      for (int i = 0; i < std::min(left, 100); ++i) payload.Add(JArray::OptParse("[1000,1]"));
+      list.Add(JObject{{"payload", payload}, {"count", 1}});
+    }
+    return JObject{{"P", list}}.ToString();
+  };
+  const auto patches = [](int count) {
+    JObject all;
+    for (int i = 0; i < count; ++i) all.Set(fmt::format("p{}", i), JObject{{"Version", 1}, {"MD5", ""}});
+    return JObject{{"P", JObject{{"Type", 2}, {"Patches", all}}}}.ToString();
+  };
+  struct Updater : Tracked, IUpdateListener {
+    void OnError(const std::string& error) override { heard = error; }
+    void OnFindPatchUpdate(const std::string&, float) override { heard = "patches"; }
+    std::string heard;
+  };
+  struct Case {
+    const char* name;
+    int limit;
+    std::string path;
+    std::function<std::string(int)> reply;  // at a given count or size
+    std::function<bool()> isTaken;          // after the answer has come
+    const char* refusal;
+  };
+  int diamonds = 0, asked = 0;
+  const Case cases[] = {
+      {"payments of an answer", 100, "/api/order/getpayresult", [&](int n) { return payments(n, 0); },
+       [&] {
+         EXPECT_TRUE(RunUntilHeard([&] { return Player().Diamond() != diamonds || IsLogged("refused"); }));
+         return Player().Diamond() == diamonds + 100;
+       },
+       "101 payments are more than 100"},
+      {"goods of an answer", 1000, "/api/order/getpayresult", [&](int n) { return payments(0, n); },
+       [&] {
+         EXPECT_TRUE(RunUntilHeard([&] { return Player().Diamond() != diamonds || IsLogged("refused"); }));
+         return Player().Diamond() == diamonds + 1000;
+       },
+       "its goods are more than 1000"},
+      {"bytes of a login's token", 1024, "/ucenter/user/login_with_username",
+       [](int n) {
+         return JObject{{"code", 0}, {"data", JObject{{"username", "u"}, {"token", std::string(n, 't')}}}}.ToString();
+       },
+       [&] {
+         return Await<HostAnswer>([](auto done) {
+                  Pass().Login("ember_1", "secret1", {*Client::Ins(), done});
+                })
+             .has_value();
+       },
+       "token is longer than 1024 bytes"},
+      {"patches of an update", 1000, "/api/update/check", patches,
+       [&] {
+         Updater updater;
+         UpdateManager::Ins()->Init(100, true);
+         UpdateManager::Ins()->CheckUpdate(VorqGameCenter::CheckUpdateURL(), {}, &updater);
+         EXPECT_TRUE(RunUntilHeard([&] { return !updater.heard.empty(); }));
+         return updater.heard == "patches";
+       },
+       "1001 patches are more than 1000"},
+      {"bytes of a configuration's value", static_cast<int>(VorqGameCenter::kMaxConfigValueBytes), "/api/report/upload",
+       // The configuration of the run before is stored: this one's own is known by its AdHideTime.
+       [](int n) {
+         return JObject{{"P", JObject{{"config", JObject{{"TypeName", std::string(n, 'x')}, {"AdHideTime", n}}}}}}
+             .ToString();
+       },
+       [&] {
+         EXPECT_TRUE(RunUntilHeard([&] { return VorqGameCenter::Config()["AdHideTime"].OptInteger(0) == asked; }));
+         return VorqGameCenter::Config()["TypeName"].IsValid();
+       },
+       "left TypeName out of the configuration"},
+  };
+  for (const Case& given : cases) {
+    for (const int count : {given.limit, given.limit + 1}) {
+      SCOPED_TRACE(fmt::format("{} {}", count, given.name));
+      asked = count;
+      const std::string body = given.reply(count);
+      const Services::CannedServer server([&](const std::string& path) {
+        if (path == given.path) return CannedReply{.Body = body};
+        return CannedReply{.Body = path.starts_with("/api/") ? R"({"P":[]})" : R"({"code":1})"};
+      });
+      logLines.clear();
+      diamonds = Player().Diamond();
+      Connect(server.Url());
+      const bool isOver = count > given.limit;
+      EXPECT_EQ(given.isTaken(), !isOver);
+      const std::vector<std::string> errors = TakeErrors();
+      if (isOver) {
+        EXPECT_THAT(errors, ElementsAre(HasSubstr(given.refusal)));
+      } else {
+        EXPECT_THAT(errors, Each(Not(HasSubstr(given.refusal))));
+      }
+    }
+  }
+
+  // And the host's own prices: as many as the shop may list, each as long as a price may be written.
+  const auto prices = [](int count, size_t length) {
+    JObject texts;
+    for (int i = 0; i < count; ++i) texts.Set(fmt::format("store.{}", i), std::string(length, '9'));
+    return texts.ToString();
+  };
+  NativeModule& native = *Client::Ins()->Native;
+  native.OnEvent("IAP.Update", prices(100, 40));
+  EXPECT_EQ(Client::Ins()->Config["IAPPrice"].Count(), 100);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  native.OnEvent("IAP.Update", prices(101, 8));
+  native.OnEvent("IAP.Update", prices(1, 41));
+  EXPECT_EQ(Client::Ins()->Config["IAPPrice"].Count(), 100);
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("IAP.Update: refused the prices"))));
+}
+
 TEST_F(HostileServicesTest, AnAddressFromAServiceIsLoggedOnlyInAReadableStart) {
   const std::string huge(3 << 20, 'a');
   const struct {
@@ -440,7 +557,7 @@ TEST_F(HostileServicesTest, AReplyCostsNoMoreThanItsSizeOrItIsRefusedOnce) {
                                                         {"AdHideTime", JArray::OptParse("[[1, 2]]")}}}}}}
                     .ToString()},
        [&] {
-         for (int frame = 0; frame < 1500 && !VorqGameCenter::Config()["AdHideTime"].IsValid(); ++frame) RunFrames();
+         EXPECT_TRUE(RunUntilHeard([] { return VorqGameCenter::Config()["AdHideTime"].IsValid(); }));
          EXPECT_EQ(VorqGameCenter::Config().ToString(), R"({"AdHideTime":[[1,2]]})");
          EXPECT_THAT(TakeErrors(), ElementsAre("Report.Upload: left TypeName out of the configuration, past 4096 "
                                                "bytes each"));
@@ -465,9 +582,8 @@ TEST_F(HostileServicesTest, AReplyCostsNoMoreThanItsSizeOrItIsRefusedOnce) {
              JObject{{"id", 1}, {"type", 1}, {"url", "https://example.org"}, {"img", serverUrl + "/slow.png"}});
          const auto done = std::make_shared<bool>(false);
          info->LoadADTextureAysnc({*Client::Ins(), [done] { *done = true; }});
-         const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(ReplyDeadline::Picture * 3);
-         while (!*done && Clock::now() < giveUp) RunFrames();
-         EXPECT_TRUE(*done);
+         // The picture's own deadline passes first, in real time.
+         EXPECT_TRUE(RunUntilHeard([done] { return *done; }, Engine::RealTime(ReplyDeadline::Picture) + Engine::kPatience));
          EXPECT_FALSE(info->ADTexture);
          EXPECT_THAT(logLines, Contains(HasSubstr("Timeout")));
        }},
@@ -520,8 +636,7 @@ TEST_F(HostileServicesTest, AReplyCostsNoMoreThanItsSizeOrItIsRefusedOnce) {
          } updater;
          UpdateManager::Ins()->Init(100, true);
          UpdateManager::Ins()->CheckUpdate(VorqGameCenter::CheckUpdateURL(), {}, &updater);
-         const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(60);
-         while (updater.heard.empty() && Clock::now() < giveUp) RunFrames();
+         EXPECT_TRUE(RunUntilHeard([&] { return !updater.heard.empty(); }));
          EXPECT_EQ(updater.heard, "1001 patches are more than 1000");
          EXPECT_THAT(TakeErrors(), SizeIs(1));
        }},

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(, EnglishScreensTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Television"s : "Phone"s; });
 
 // Taiwan writes a dollar price as US$, since its own dollar is another; the mainland pays in yuan.
-class PriceTest : public ScenarioTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+class PriceTest : public ScenarioTest, public testing::WithParamInterface<std::pair<std::string, std::string>> {};
 
 TEST_P(PriceTest, ADiamondPackNamesItsCurrency) {
   const Services::RunningServices services;
@@ -117,9 +117,10 @@ TEST_P(PriceTest, ADiamondPackNamesItsCurrency) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PriceTest,
-                         testing::Values(std::pair{"en", "\"$ 0.99\""}, std::pair{"zh", "\"￥ 6\""},
-                                         std::pair{"zht", "\"US$ 0.99\""}),
-                         [](const auto& info) { return std::string(info.param.first); });
+                         testing::Values(std::pair<std::string, std::string>{"en", "\"$ 0.99\""},
+                                         std::pair<std::string, std::string>{"zh", "\"￥ 6\""},
+                                         std::pair<std::string, std::string>{"zht", "\"US$ 0.99\""}),
+                         [](const auto& info) { return info.param.first; });
 
 using EnglishStartTest = ScenarioTest;
 

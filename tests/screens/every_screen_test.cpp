@@ -19,6 +19,10 @@ struct Shape {
   bool IsTelevision = false;
 };
 
+void PrintTo(const Shape& shape, std::ostream* out) {
+  *out << shape.Width << "x" << shape.Height << (shape.IsTelevision ? " television" : "");
+}
+
 class EveryScreenTest : public ScenarioTest, public testing::WithParamInterface<std::tuple<std::string, Shape>> {
  protected:
   void Start() {

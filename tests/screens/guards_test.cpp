@@ -21,6 +21,9 @@ constexpr int kDiamonds = 10'000;
 
 enum class Taps { Double, TwiceSlowly };
 
+std::string NameOf(Taps taps) { return taps == Taps::Double ? "Double" : "TwiceSlowly"; }
+void PrintTo(Taps taps, std::ostream* out) { *out << NameOf(taps); }
+
 class GuardsTest : public ScenarioTest {
  protected:
   void SetUp() override {
@@ -65,7 +68,10 @@ TEST_P(ShopGuardsTest, AnOfferIsPaidForOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShopGuardsTest,
-                         testing::Combine(testing::Values(0, 6), testing::Values(Taps::Double, Taps::TwiceSlowly)));
+                         testing::Combine(testing::Values(0, 6), testing::Values(Taps::Double, Taps::TwiceSlowly)),
+                         [](const auto& info) {
+                           return fmt::format("Slot{}{}", std::get<0>(info.param), NameOf(std::get<1>(info.param)));
+                         });
 
 // The dialog was opened before the slot sold, as by a second dialog or a restock that came and went.
 TEST_F(GuardsTest, ASoldOutSlotTakesNoPayment) {

@@ -99,7 +99,7 @@ TEST_F(MainBoardTest, ThePlayerIsToldOnceOfARestoredSave) {
 
 TEST_F(MainBoardTest, WhileSavesFailANoticeNamesTheCauseAndGoesOnceASaveIsThrough) {
   using Trouble = Engine::FailingDisk::Trouble;
-  Engine::FailingDisk disk(options.DataDir);
+  Engine::FailingDisk disk(options.DataDir / "prefs.db");
   Reopen();
   driver->StartPastTutorial();
   int coins = 0;
@@ -127,7 +127,7 @@ TEST_F(MainBoardTest, WhileSavesFailANoticeNamesTheCauseAndGoesOnceASaveIsThroug
 
 TEST_F(MainBoardTest, AQuitWhileSavesFailSaysWhatWouldBeLostAndOffersToTryAgainOrQuitAnyway) {
   using Trouble = Engine::FailingDisk::Trouble;
-  Engine::FailingDisk disk(options.DataDir);
+  Engine::FailingDisk disk(options.DataDir / "prefs.db");
   Reopen();
   driver->StartPastTutorial();
   const auto quit = [] { return Engine::Runtime::Get().IsQuitRequested(); };
@@ -158,7 +158,7 @@ TEST_F(MainBoardTest, AQuitWhileSavesFailSaysWhatWouldBeLostAndOffersToTryAgainO
 
 // Wherever the notice can show, it covers nothing that takes a tap, nor the line-up's power bars, at any shape.
 TEST_F(MainBoardTest, TheSaveNoticeCoversNoButtonOfAnyBoardOrPageAtAnyShape) {
-  Engine::FailingDisk disk(options.DataDir);
+  Engine::FailingDisk disk(options.DataDir / "prefs.db");
   Reopen();
   driver->StartPastTutorial();
   disk.Fail(Engine::FailingDisk::Trouble::Full);

@@ -38,11 +38,11 @@ void EngineTest::RunFrames(int count) {
 void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
 bool EngineTest::RunUntilHeard(const std::function<bool()>& isDone, RealTime bound) {
-  return RunUntilInRealTime([this] { RunFrames(); }, kFrame, isDone, bound);
+  return RunUntilInRealTime([this] { StepFrame(); }, kFrame, isDone, bound);
 }
 
 void EngineTest::RunRealSeconds(double seconds) {
-  RunForRealTime([this] { RunFrames(); }, kFrame, RealTime(seconds));
+  RunForRealTime([this] { StepFrame(); }, kFrame, RealTime(seconds));
 }
 
 void EngineTest::RestartEngine(int64_t secondsAway) {

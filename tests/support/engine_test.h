@@ -34,11 +34,14 @@ class EngineTest : public testing::Test {
 
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
-  // For what another thread, a process or a service does: frames until `isDone`, bounded in real time, with the
-  // game's clock held back to the real one. The result says whether it came true.
+  // The one way a test waits on real time, whatever runs its frames. For what another thread, a process or a service
+  // does: frames until `isDone`, bounded in real time, with the game's clock held back to the real one. The result
+  // says whether it came true.
   bool RunUntilHeard(const std::function<bool()>& isDone, RealTime bound = kPatience);
   // Frames for that long in real time, and at least as long in game time: for what must not happen within a time.
   void RunRealSeconds(double seconds);
+  // One frame of `kFrame` seconds, as the fixture plays them; the waits above go through it.
+  virtual void StepFrame() { RunFrames(); }
 
   // Ends the run and begins another with `options`, on the same data folder, `secondsAway` later.
   void RestartEngine(int64_t secondsAway = 0);

@@ -18,10 +18,13 @@ sqlite3_vfs shim;
 struct File {
   sqlite3_file base;
   const char* name;
+  bool isWatched;  // a file of the disk's store, and not of another
   sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
 File* Of(sqlite3_file* file) { return reinterpret_cast<File*>(file); }
+// The disk that watches the file, while it lives: a store may stay open after it has gone.
+FailingDisk* WatcherOf(sqlite3_file* file) { return Of(file)->isWatched ? disk : nullptr; }
 sqlite3_file* RealOf(sqlite3_file* file) { return Of(file)->Real(); }
 
 int Close(sqlite3_file* file) { return RealOf(file)->pMethods->xClose(RealOf(file)); }
@@ -29,22 +32,24 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
   return RealOf(file)->pMethods->xRead(RealOf(file), buffer, amount, offset);
 }
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
-  if (const int refused = disk ? disk->BeforeWrite(Of(file)->name, offset + amount) : SQLITE_OK; refused != SQLITE_OK) {
+  FailingDisk* watcher = WatcherOf(file);
+  if (const int refused = watcher ? watcher->BeforeWrite(Of(file)->name, offset + amount) : SQLITE_OK;
+      refused != SQLITE_OK) {
     return refused;
   }
   const int result = RealOf(file)->pMethods->xWrite(RealOf(file), buffer, amount, offset);
-  if (disk) disk->AfterWrite();
+  if (watcher) watcher->AfterWrite();
   return result;
 }
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
   const int result = RealOf(file)->pMethods->xTruncate(RealOf(file), size);
-  if (disk) disk->AfterWrite();
+  if (FailingDisk* watcher = WatcherOf(file)) watcher->AfterWrite();
   return result;
 }
 int Sync(sqlite3_file* file, int flags) { return RealOf(file)->pMethods->xSync(RealOf(file), flags); }
 int FileSize(sqlite3_file* file, sqlite3_int64* size) { return RealOf(file)->pMethods->xFileSize(RealOf(file), size); }
 int Lock(sqlite3_file* file, int level) {
-  if (level > SQLITE_LOCK_SHARED && disk && disk->RefusesLock()) return SQLITE_BUSY;
+  if (level > SQLITE_LOCK_SHARED && WatcherOf(file) && WatcherOf(file)->RefusesLock()) return SQLITE_BUSY;
   return RealOf(file)->pMethods->xLock(RealOf(file), level);
 }
 int Unlock(sqlite3_file* file, int level) { return RealOf(file)->pMethods->xUnlock(RealOf(file), level); }
@@ -61,7 +66,10 @@ int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile**
 }
 // A writer takes its lock here in a write-ahead log; readers take shared ones, which another program leaves free.
 int ShmLock(sqlite3_file* file, int offset, int count, int flags) {
-  if ((flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_EXCLUSIVE) && disk && disk->RefusesLock()) return SQLITE_BUSY;
+  if ((flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_EXCLUSIVE) && WatcherOf(file) &&
+      WatcherOf(file)->RefusesLock()) {
+    return SQLITE_BUSY;
+  }
   return RealOf(file)->pMethods->xShmLock(RealOf(file), offset, count, flags);
 }
 void ShmBarrier(sqlite3_file* file) { RealOf(file)->pMethods->xShmBarrier(RealOf(file)); }
@@ -90,6 +98,7 @@ const sqlite3_io_methods methods{
 int Open(sqlite3_vfs* /*vfs*/, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   File* wrapped = Of(file);
   wrapped->name = name;
+  wrapped->isWatched = disk && disk->Watches(name);
   wrapped->base.pMethods = nullptr;
   const int result = real->xOpen(real, name, wrapped->Real(), flags, outFlags);
   if (result == SQLITE_OK) wrapped->base.pMethods = &methods;
@@ -102,7 +111,7 @@ int Delete(sqlite3_vfs* /*vfs*/, const char* name, int syncDirectory) {
 
 }  // namespace
 
-FailingDisk::FailingDisk(fs::path watched) : folder(std::move(watched)) {
+FailingDisk::FailingDisk(const fs::path& watched) : store(fs::weakly_canonical(fs::absolute(watched))) {
   if (disk) throw std::logic_error("one failing disk at a time");
   disk = this;
   real = sqlite3_vfs_find(nullptr);
@@ -120,21 +129,31 @@ FailingDisk::~FailingDisk() {
   disk = nullptr;
 }
 
+// SQLite names the log, the index and the journal after their store, each with a suffix of its own. A temporary file
+// has no name.
+bool FailingDisk::Watches(const char* name) const {
+  if (!name) return false;
+  const fs::path opened = fs::weakly_canonical(fs::absolute(name));
+  if (opened.parent_path() != store.parent_path()) return false;
+  const std::string file = opened.filename().string(), own = store.filename().string();
+  return file == own || file == own + "-wal" || file == own + "-shm" || file == own + "-journal";
+}
+
 void FailingDisk::LeaveRoom(std::optional<int64_t> bytes) {
   capacity = bytes ? std::optional(Taken() + *bytes) : bytes;
 }
 
 int64_t FailingDisk::Taken() const {
   std::error_code error;
-  const int64_t file = static_cast<int64_t>(fs::file_size(folder / "prefs.db", error));
+  const int64_t file = static_cast<int64_t>(fs::file_size(store, error));
   return (error ? 0 : file) + Beside();
 }
 
 int64_t FailingDisk::Beside() const {
   int64_t bytes = 0;
-  for (const char* name : {"prefs.db-wal", "prefs.db-shm"}) {
+  for (const char* suffix : {"-wal", "-shm"}) {
     std::error_code error;
-    const auto size = fs::file_size(folder / name, error);
+    const auto size = fs::file_size(store.string() + suffix, error);
     if (!error) bytes += static_cast<int64_t>(size);
   }
   return bytes;

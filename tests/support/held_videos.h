@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,6 @@ inline std::string NameOf(VideoRace race) {
   constexpr std::array kNames{"ClosedFirst", "BothInOneFrame", "PlainWhileTheVideoPlays"};
   return kNames.at(static_cast<size_t>(race));
 }
+inline void PrintTo(VideoRace race, std::ostream* out) { *out << NameOf(race); }
 
 }  // namespace GameClient

@@ -44,14 +44,6 @@ bool ScenarioTest::PlayUntil(const std::function<bool()>& isDone, std::string_vi
   return true;
 }
 
-bool ScenarioTest::RunUntilHeard(const std::function<bool()>& isDone, Engine::RealTime bound) {
-  return Engine::RunUntilInRealTime([this] { driver->RunFrames(1); }, 1.0 / Driver::kFramesPerSecond, isDone, bound);
-}
-
-void ScenarioTest::RunRealSeconds(double seconds) {
-  Engine::RunForRealTime([this] { driver->RunFrames(1); }, 1.0 / Driver::kFramesPerSecond, Engine::RealTime(seconds));
-}
-
 std::string ScenarioTest::NextTip() {
   const std::string tip = AwaitShown("CommonTip") ? TextAt("CommonTip") : "";
   constexpr float kLongestTip = 25;

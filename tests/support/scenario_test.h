@@ -27,11 +27,6 @@ class ScenarioTest : public Engine::EngineTest {
   // that keeps it false fails the test instead of hanging it.
   bool PlayUntil(const std::function<bool()>& isDone, std::string_view script, int mostTimes);
 
-  // For what another thread, a process or a service does: frames until `isDone`, bounded in real time, with the
-  // game's clock held back to the real one. The result says whether it came true.
-  bool RunUntilHeard(const std::function<bool()>& isDone, Engine::RealTime bound = Engine::kPatience);
-  // Frames for that long in real time, and at least as long in game time: for what must not happen within a time.
-  void RunRealSeconds(double seconds);
   // For a tip or a screen that shows once a service has answered.
   bool AwaitShown(std::string_view path) {
     return RunUntilHeard([this, path] { return IsShown(path); });
@@ -50,6 +45,10 @@ class ScenarioTest : public Engine::EngineTest {
   std::string TextAt(std::string_view path) const;
 
   std::optional<Driver> driver;
+
+  // The driver's frames, so that `RunUntilHeard` and `RunRealSeconds` draw and pace the game as it plays.
+  void StepFrame() override { driver->RunFrames(1); }
+  static_assert(1.0 / Driver::kFramesPerSecond == kFrame, "the driver's frames are as long as the fixture's");
 
  private:
   using EngineTest::RestartEngine;

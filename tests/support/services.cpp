@@ -67,11 +67,9 @@ CannedServer::CannedServer(Handler handler) : server(std::make_unique<httplib::S
   });
   url = "http://127.0.0.1:" + std::to_string(server->bind_to_any_port("127.0.0.1"));
   thread = std::thread([this] { server->listen_after_bind(); });
-  const auto giveUp = std::chrono::steady_clock::now() +
-                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(Engine::kPatience);
-  while (!server->is_running()) {
-    if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error("the canned server did not start");
-    std::this_thread::yield();
+  constexpr double kLook = 0.001;  // seconds between looks
+  if (!Engine::RunUntilInRealTime([] {}, kLook, [this] { return server->is_running(); })) {
+    throw std::runtime_error("the canned server did not start");
   }
 }
 

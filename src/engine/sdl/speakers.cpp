@@ -21,8 +21,12 @@ constexpr int kVoices = 24;
 constexpr Uint64 kShortestRepeatMs = 40;
 constexpr int kFadeInMs = 400;
 constexpr int kFadeOutMs = 250;
-// The music's volume moves this fast, from silent to full, so that muting it makes no click.
+// The music's volume moves at most this fast, from silent to full, so that muting it makes no click.
 constexpr float kVolumeRampMs = 120;
+// A poll moves the volume no further than this much of the ramp, however late it comes: the card plays on between
+// polls, and after a slow frame one long step would be the click the ramp is there to avoid. At sixty frames a second
+// the glide takes twelve frames.
+constexpr Uint64 kLongestRampStepMs = 10;
 
 SDL_RWops* Stream(const AudioClip& clip) {
   return SDL_RWFromConstMem(clip.Bytes.data(), static_cast<int>(clip.Bytes.size()));
@@ -81,7 +85,7 @@ class Speakers : public AudioDevice {
  private:
   void RampLoopVolume() {
     const Uint64 now = SDL_GetTicks64();
-    const float step = static_cast<float>(now - lastPoll) / kVolumeRampMs;
+    const float step = static_cast<float>(std::min(now - lastPoll, kLongestRampStepMs)) / kVolumeRampMs;
     lastPoll = now;
     if (heardVolume == loopVolume) return;
     heardVolume =

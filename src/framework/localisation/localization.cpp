@@ -1,9 +1,12 @@
 #include "framework/localisation/localization.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/strings.h"
 #include "engine/render/font.h"
 #include "engine/render/text_layout.h"
 #include "engine/runtime.h"
@@ -66,19 +69,32 @@ const LanguageRow& RowOf(LanguageEnum language) {
   return row == std::end(kLanguages) ? kLanguages[0] : *row;
 }
 
-// From a locale name such as "zh_TW.UTF-8".
+}  // namespace
+
 LanguageEnum LanguageOfLocale(std::string_view locale) {
-  const std::string_view code = locale.substr(0, locale.find_first_of("_-.@"));
-  if (code == "zh") {
-    for (const char* traditional : {"TW", "HK", "MO", "Hant"}) {
-      if (locale.find(traditional) != std::string_view::npos) return zht;
-    }
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  std::vector<std::string> tags;
+  for (size_t start = 0; start <= locale.size();) {
+    const size_t end = std::min(locale.find_first_of("_-", start), locale.size());
+    tags.push_back(ToLower(locale.substr(start, end - start)));
+    start = end + 1;
+  }
+  const auto has = [&tags](std::string_view tag) { return std::ranges::find(tags, tag) != tags.end(); };
+  if (tags[0] == "zh") {
+    // A script, where it is named, says which Chinese; else the region does, as Hong Kong, Macao and Taiwan write
+    // the traditional one.
+    if (has("hans")) return zh;
+    return has("hant") || has("tw") || has("hk") || has("mo") ? zht : zh;
   }
   for (const LanguageRow& row : kLanguages) {
-    if (row.Language != unkonwn && row.Culture.Name.substr(0, 2) == code) return row.Language;
+    if (row.Language != unkonwn && row.Culture.Name.substr(0, row.Culture.Name.find('-')) == tags[0]) {
+      return row.Language;
+    }
   }
   return unkonwn;
 }
+
+namespace {
 
 struct State {
   LanguageEnum Language = unkonwn;

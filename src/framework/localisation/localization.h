@@ -32,6 +32,9 @@ enum class LanguageEnum {
 std::string_view LanguageName(LanguageEnum language);
 // Takes a language's name or number.
 std::optional<LanguageEnum> ParseLanguage(std::string_view text);
+// The language of a device's locale, written as the system writes it ("zh_TW.UTF-8") or as a language tag
+// ("zh-Hant-TW"); `unkonwn` for one the game has no row for.
+LanguageEnum LanguageOfLocale(std::string_view locale);
 
 struct Localization {
   using LanguageChange = std::function<void(LanguageEnum old, LanguageEnum newer)>;

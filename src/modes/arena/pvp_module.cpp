@@ -11,6 +11,7 @@
 #include "client/player/player_module.h"
 #include "client/util/s_utility.h"
 #include "client/util/saturate.h"
+#include "client/util/utility.h"
 #include "framework/json/json.h"
 #include "framework/resources/u_resources.h"
 #include "modes/arena/bands.h"
@@ -47,6 +48,14 @@ void PVPModule::Ready() {
   SetMyRankInfo();
   RefreshRank();
   PlayerModule::EventOnTomorrow.Register(this, &PVPModule::RefreshRank);
+  // A day that a wrong clock left ahead is mended as soon as the clock is right again, as the day's own mark is, so
+  // that the next midnight is a new day here too.
+  Utility::Ins()->AddUpdateTimer(kClockCheckSeconds, *this, [this] { MendWrongClock(); });
+}
+
+void PVPModule::MendWrongClock() {
+  const int64_t today = SUtility::Stamp_Today_23_59_59();
+  if (SUtility::Stamp_IsFromWrongClock(LastRefreshRankTime, today)) LastRefreshRankTime = today;
 }
 
 void PVPModule::LoadRanking() {

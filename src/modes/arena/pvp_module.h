@@ -84,6 +84,9 @@ class PVPModule : public BaseModule {
   int AIScore = 0;
 
  private:
+  // Checked once a second, as often as the day's own mark.
+  static constexpr float kClockCheckSeconds = 1;
+  void MendWrongClock();
   void LoadRanking();
   void NameRankingEntries();
 

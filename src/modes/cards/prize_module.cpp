@@ -7,6 +7,7 @@
 #include "client/player/player_module.h"
 #include "client/util/s_utility.h"
 #include "client/util/saturate.h"
+#include "client/util/utility.h"
 #include "client/util/weighted_draw.h"
 #include "framework/json/json.h"
 #include "modes/tasks/task_module.h"
@@ -59,6 +60,10 @@ void PrizeModule::InitJsonLiteDB(const JsonLiteDB& db) {
 }
 
 void PrizeModule::Ready() {
+  // A day that a wrong clock left ahead is mended as soon as the clock is right again, as the day's own mark is, so
+  // that the next midnight is a new day here too.
+  MendWrongClock();
+  Utility::Ins()->AddUpdateTimer(kClockCheckSeconds, *this, [this] { MendWrongClock(); });
   for (const auto& task : Client::Ins()->Task->SuperBoxTaskInfos) {
     task->Notify.SetParent(NotifySuperBox);
     task->CheckNotify();
@@ -116,6 +121,11 @@ bool PrizeModule::UseVideoOnce() {
   if (!CanUseVideoOnce()) return false;
   UseVideoOnceTimes += 1;
   return true;
+}
+
+void PrizeModule::MendWrongClock() {
+  const int64_t today = SUtility::Stamp_Today_00_00_00();
+  if (SUtility::Stamp_IsFromWrongClock(CardDiamondTime, today)) CardDiamondTime = today;
 }
 
 void PrizeModule::RefreshCardDiamond() {

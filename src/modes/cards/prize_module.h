@@ -70,6 +70,9 @@ class PrizeModule : public RecordlessModule {
   Saved<int> SuperBoxProgress{"SuperBoxProgress"};  // No draw reads or moves it.
 
  private:
+  // Checked once a second, as often as the day's own mark.
+  static constexpr float kClockCheckSeconds = 1;
+  void MendWrongClock();
   const std::vector<PrizeData>& RowsOf(PoolType pool) const;
 };
 

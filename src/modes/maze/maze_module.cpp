@@ -6,6 +6,7 @@
 #include "client/client_ports.h"
 #include "client/heroes/game_module.h"
 #include "client/util/s_utility.h"
+#include "client/util/utility.h"
 #include "client/util/weighted_draw.h"
 #include "framework/json/json.h"
 #include "modes/maze/maze_cells.h"
@@ -79,6 +80,15 @@ void MazeModule::Ready() {
   if (!CheckRefresh()) LoadMyTreasures();
   // The game was left while the floor's reward was still on show.
   if (NowMazeInfo->EndMazeMapInfo->IsPass && !AllPass) NowFloorPass();
+  // A day that a wrong clock left ahead is mended as soon as the clock is right again, as the day's own mark is, so
+  // that the next midnight is a new day here too.
+  MendWrongClock();
+  Utility::Ins()->AddUpdateTimer(kClockCheckSeconds, *this, [this] { MendWrongClock(); });
+}
+
+void MazeModule::MendWrongClock() {
+  const int64_t today = SUtility::Stamp_Today_23_59_59();
+  if (SUtility::Stamp_IsFromWrongClock(LastTime, today)) LastTime = today;
 }
 
 void MazeModule::BuildFloor() {

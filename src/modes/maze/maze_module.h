@@ -88,6 +88,9 @@ class MazeModule : public RecordlessModule {
   int MaxMapID = 0;
 
  private:
+  // Checked once a second, as often as the day's own mark.
+  static constexpr float kClockCheckSeconds = 1;
+  void MendWrongClock();
   void BuildFloor();
   void LoadMyTreasures();
   // The rows that a draw from these grades can give.

@@ -6,6 +6,7 @@
 #include "client/equipment/equip_module.h"
 #include "client/player/player_module.h"
 #include "client/util/s_utility.h"
+#include "client/util/utility.h"
 #include "framework/json/json.h"
 
 namespace GameClient {
@@ -81,6 +82,14 @@ void ShopModule::Ready() {
   }
   if (anyRestored) CheckRefresh();
   PlayerModule::EventOnTomorrow.Register(this, &ShopModule::CheckRefresh);
+  // A day that a wrong clock left ahead is mended as soon as the clock is right again, as the day's own mark is, so
+  // that the next midnight is a new day here too.
+  Utility::Ins()->AddUpdateTimer(kClockCheckSeconds, *this, [this] { MendWrongClock(); });
+}
+
+void ShopModule::MendWrongClock() {
+  const int64_t today = SUtility::Stamp_Today_00_00_00();
+  if (SUtility::Stamp_IsFromWrongClock(LastRefreshShopTimeStamp, today)) LastRefreshShopTimeStamp = today;
 }
 
 void ShopModule::CheckRefresh() {

@@ -67,6 +67,11 @@ class ShopModule : public RecordlessModule {
   std::vector<std::unique_ptr<ShopInfo>> ShopInfos;
   Saved<int64_t> LastRefreshShopTimeStamp{"LastRefreshShopTimeStamp"};
   Saved<int> TodayRefreshTimes{"TodayRefreshTimes"};  // Those paid for.
+
+ private:
+  // Checked once a second, as often as the day's own mark.
+  static constexpr float kClockCheckSeconds = 1;
+  void MendWrongClock();
 };
 
 }  // namespace GameClient

@@ -1,19 +1,19 @@
 #include "engine/sdl/speakers.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/engine_test.h"
@@ -41,24 +41,26 @@ std::vector<int16_t> Record(const std::filesystem::path& file, auto play) {
   return samples;
 }
 
+// How often the speakers are polled here; the game does it once a frame.
+constexpr double kPollSeconds = 0.001;
+
+// Polls the speakers until `isDone`, bounded in real time.
+bool PlayUntil(AudioDevice& speakers, const std::function<bool()>& isDone) {
+  return RunUntilInRealTime([&] { speakers.Poll(); }, kPollSeconds, isDone);
+}
+
 // Polls the speakers for `length` of real time, and on until the card has written that much sound more to `file`: on a
 // busy machine its thread may have had little time meanwhile.
-void Play(AudioDevice& speakers, const std::filesystem::path& file, std::chrono::milliseconds length) {
-  constexpr uintmax_t kBytesPerSecond = 44100 * 2 * sizeof(int16_t);
+void Play(AudioDevice& speakers, const std::filesystem::path& file, RealTime length) {
+  constexpr double kBytesPerSecond = 44100 * 2 * sizeof(int16_t);
   const auto bytes = [&] {
     std::error_code unknown;
     const uintmax_t size = std::filesystem::file_size(file, unknown);
     return unknown ? 0 : size;
   };
-  const uintmax_t enough = bytes() + kBytesPerSecond * length.count() / 1000;
-  const auto start = std::chrono::steady_clock::now();
-  const auto end = start + length;
-  const auto giveUp = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(kPatience);
-  for (auto now = start; now < end || (bytes() < enough && now < giveUp); now = std::chrono::steady_clock::now()) {
-    speakers.Poll();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_GE(bytes(), enough) << "the card wrote too little";
+  const uintmax_t enough = bytes() + static_cast<uintmax_t>(kBytesPerSecond * length.count());
+  RunForRealTime([&] { speakers.Poll(); }, kPollSeconds, length);
+  EXPECT_TRUE(PlayUntil(speakers, [&] { return bytes() >= enough; })) << "the card wrote too little";
 }
 
 // The level just before the first silence after the music has begun. A loop cut off mid-wave ends at the level of
@@ -82,7 +84,7 @@ class SpeakersTest : public testing::Test {
     std::filesystem::remove(file);
     return samples;
   }
-  void Play(AudioDevice& speakers, std::chrono::milliseconds length) const { Engine::Play(speakers, file, length); }
+  void Play(AudioDevice& speakers, RealTime length) const { Engine::Play(speakers, file, length); }
 
   // Tests run side by side, each in a process of its own.
   const std::filesystem::path file =
@@ -95,9 +97,9 @@ class SpeakersTest : public testing::Test {
 TEST_F(SpeakersTest, ANewLoopFollowsTheOldOneWithoutAClick) {
   const std::vector<int16_t> samples = Record([&](AudioDevice& speakers) {
     speakers.PlayLoop(town);
-    Play(speakers, std::chrono::milliseconds(100));
+    Play(speakers, RealTime(0.1));
     speakers.PlayLoop(arena);
-    Play(speakers, std::chrono::milliseconds(300));
+    Play(speakers, RealTime(0.3));
   });
   EXPECT_LT(LevelBeforeFirstSilence(samples), 0.01);
 }
@@ -105,9 +107,11 @@ TEST_F(SpeakersTest, ANewLoopFollowsTheOldOneWithoutAClick) {
 TEST_F(SpeakersTest, MutingTheMusicMakesNoClick) {
   const std::vector<int16_t> samples = Record([&](AudioDevice& speakers) {
     speakers.PlayLoop(town);
-    Play(speakers, std::chrono::milliseconds(100));
+    Play(speakers, RealTime(0.1));
     speakers.SetLoopVolume(0);
-    Play(speakers, std::chrono::milliseconds(300));
+    // The volume glides down over as many polls as it takes; a busy machine polls less often.
+    EXPECT_TRUE(PlayUntil(speakers, [] { return Mix_VolumeMusic(-1) == 0; }));
+    Play(speakers, RealTime(0.3));
   });
   EXPECT_LT(LevelBeforeFirstSilence(samples), 0.01);
 }
