@@ -80,8 +80,6 @@ class HostileServicesTest : public ClientTest {
   std::string serverUrl;
 };
 
-using Clock = std::chrono::steady_clock;
-
 TEST_F(HostileServicesTest, APaymentBeyondReasonIsRefusedWholeOnceAndTheOthersAreCredited) {
   JArray payments = JArray::OptParse(R"([
       {"payload": [[1000, 1]], "count": 2147483647},
@@ -571,10 +569,10 @@ TEST_F(HostileServicesTest, AReplyCostsNoMoreThanItsSizeOrItIsRefusedOnce) {
        }},
       {"a PNG of 500 texts of 16 MiB", "/a.png", {.Body = picture, .Type = "image/png"},
        [&] {
-         // The texts are skipped unread: the picture comes at once, where reading them would take a minute.
-         const Clock::time_point start = Clock::now();
+         // The texts are skipped unread, where reading them would take a minute: what the decoder is given is the
+         // picture alone.
+         EXPECT_EQ(Bitmap::PictureChunks(picture).size(), BlankPng(810, 540).size());
          EXPECT_TRUE(advert(serverUrl + "/a.png")->ADTexture);
-         EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
        }},
       {"a picture one byte at a time", "/slow.png", {.Body = BlankPng(810, 540, PngChunk("tEXt", std::string(1000, 'x'))), .Type = "image/png", .TrickleMs = 100},
        [&] {

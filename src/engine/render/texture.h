@@ -34,6 +34,9 @@ struct Bitmap {
   // Decode leaves out a PNG's texts and other chunks that draw nothing, and stops a JPEG of too many scans; `fault`
   // then says why there is no picture.
   static std::optional<Bitmap> Decode(std::string_view bytes, std::string* fault = nullptr);
+  // The chunks of a PNG that make its picture: the critical ones and the transparency. Decode reads only these, so
+  // that texts, profiles and whatever else a sender adds cost nothing.
+  static std::string PictureChunks(std::string_view png);
   // Width and height as a PNG or JPEG header states them, read without decoding the picture.
   static std::optional<std::pair<int, int>> MeasureHeader(std::string_view bytes);
   // Throws when the file cannot be written.

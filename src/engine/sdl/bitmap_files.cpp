@@ -48,24 +48,6 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
   return value;
 }
 
-// The chunks that make the picture: the critical ones, whose type starts with a capital, and the transparency. The
-// others (texts, compressed or not, colour profiles, and whatever else a sender adds) are left out unread, so that they
-// cost nothing to decode; a picture from the web needs none of them.
-std::string PictureChunks(std::string_view bytes) {
-  constexpr std::size_t kFraming = 12;  // length, type and checksum
-  std::string kept(kPngSignature);
-  for (std::size_t at = kPngSignature.size(); at + kFraming <= bytes.size();) {
-    const std::size_t length = BigEndian(bytes, at);
-    if (length > bytes.size() - at - kFraming) break;  // cut short, which the library reports
-    const std::string_view type = bytes.substr(at + 4, 4);
-    const std::string_view chunk = bytes.substr(at, length + kFraming);
-    at += chunk.size();
-    if (std::isupper(static_cast<unsigned char>(type[0])) || type == "tRNS") kept += chunk;
-    if (type == "IEND") break;
-  }
-  return kept;
-}
-
 // The frame that states a JPEG's size: any start of frame but the three markers that share its range.
 bool IsStartOfFrame(std::uint8_t marker) {
   constexpr std::uint8_t kFirst = 0xc0, kLast = 0xcf, kHuffman = 0xc4, kExtension = 0xc8, kArithmetic = 0xcc;
@@ -99,6 +81,23 @@ std::optional<std::pair<int, int>> MeasureJpeg(std::string_view bytes) {
 }
 
 }  // namespace
+
+// The others (texts, compressed or not, colour profiles, and whatever else a sender adds) are left out unread: a
+// picture from the web needs none of them.
+std::string Bitmap::PictureChunks(std::string_view bytes) {
+  constexpr std::size_t kFraming = 12;  // length, type and checksum
+  std::string kept(kPngSignature);
+  for (std::size_t at = kPngSignature.size(); at + kFraming <= bytes.size();) {
+    const std::size_t length = BigEndian(bytes, at);
+    if (length > bytes.size() - at - kFraming) break;  // cut short, which the library reports
+    const std::string_view type = bytes.substr(at + 4, 4);
+    const std::string_view chunk = bytes.substr(at, length + kFraming);
+    at += chunk.size();
+    if (std::isupper(static_cast<unsigned char>(type[0])) || type == "tRNS") kept += chunk;
+    if (type == "IEND") break;
+  }
+  return kept;
+}
 
 // A PNG's first chunk is its header, which states the width and then the height.
 std::optional<std::pair<int, int>> Bitmap::MeasureHeader(std::string_view bytes) {
