@@ -67,7 +67,12 @@ TEST_F(AccountScreensTest, APlayerRegistersIsLoggedInAfterARestartAndBindsACardW
   Play(kBind);
   EXPECT_EQ(NextTip(), "Your identity card is bound.");
 
-  Play(kOpenLogin);
+  // About says who is signed in, and offers no second login.
+  Play("tap Top/Avatar\nwait 0.4\ntap About");
+  EXPECT_EQ(TextAt("About/Content/Paper/SignedIn"), "Signed in as ember_1");
+  EXPECT_FALSE(IsShown("About/Content/Bottom/ToLogin"));
+  Play("back");
+  BVPassUI::Show(Client::Ins()->Config.BrivoAppID, {}, BVPassUIType::Login);
   EXPECT_EQ(TextAt("Password/Field"), "•••••••••");
   Play("tap OK");
   EXPECT_TRUE(Leaves("BVPass")) << "the saved credentials and agreement suffice, and the card is known";
