@@ -197,7 +197,8 @@ TEST_F(UiTest, AFieldEditsByCharactersComposesAndHidesAPassword) {
 // As a desktop's field: what is selected, by Ctrl+A or a double tap on a word, goes when the player types or deletes,
 // so that a name typed again after a failed login replaces the first instead of following it.
 TEST_F(UiTest, AFieldSelectsAllOrAWordAndTypingReplacesTheSelection) {
-  Show(R"(<InputField name="Name" limit="40" size="600 100"><Text id="label" anchor="fill" outside="true"/></InputField>)");
+  Show(
+      R"(<InputField name="Name" limit="40" size="600 100"><Text id="label" anchor="fill" outside="true"/></InputField>)");
   auto& field = Get<InputField>("Name");
   const auto edit = [this](std::initializer_list<Input::EditKey> keys, std::string_view typed = "") {
     for (const Input::EditKey key : keys) Input::Edit(key);

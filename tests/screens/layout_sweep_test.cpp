@@ -113,7 +113,8 @@ std::optional<Piece> PieceOf(SceneObject& object, const std::map<const SceneObje
     const Rect box = object.LocalRect();
     const Vec2 size = Vec2{std::min(text->TextSize().x, box.size.x), std::min(text->TextSize().y, box.size.y)};
     const Rect drawn{box.min + (box.size - size) * text->Style.Align, size};
-    if (auto rect = VisibleRect(object, object.ToWorld().Bounds(drawn))) return Piece{&object, *rect, place->second, true};
+    if (auto rect = VisibleRect(object, object.ToWorld().Bounds(drawn)))
+      return Piece{&object, *rect, place->second, true};
   }
   if (const Image* image = FindRunning<Image>(object);
       image && image->Sprite && image->Color.a > kHidden && !IsLight(*image)) {
@@ -146,8 +147,7 @@ std::vector<std::string> Overlaps(SceneObject& screen) {
       if (a.IsText && b.IsText && share > kTextShare) kind = "two texts overlap";
       if (AreOneWidget(*a.Object, *b.Object)) {
         // Its pictures are one design; its texts are still to be read.
-      } else if (a.IsText && !b.IsText &&
-          Area(a.Drawn.Intersection(b.Drawn)) > kTextShare * Area(a.Drawn)) {
+      } else if (a.IsText && !b.IsText && Area(a.Drawn.Intersection(b.Drawn)) > kTextShare * Area(a.Drawn)) {
         kind = "a text lies under a picture";
       } else if (a.IsIcon && b.IsIcon && share > kIconShare) {
         kind = "two icons overlap";
@@ -169,7 +169,8 @@ class LayoutSweepTest : public ScenarioTest, public testing::WithParamInterface<
     const SceneObject& menu = UI::ModMenu::Ins()->Object();
     for (const Canvas* canvas : Canvas::All()) {
       if (IsAncestor(menu, &canvas->Object())) {
-        EXPECT_TRUE(tipCanvas.IsInFrontOf(*canvas)) << "the tip is behind " << canvas->Object().Path() << " on " << where;
+        EXPECT_TRUE(tipCanvas.IsInFrontOf(*canvas))
+            << "the tip is behind " << canvas->Object().Path() << " on " << where;
       }
     }
     for (const UI::TitleBand* title : UI::TitleBand::Shown()) {
@@ -200,14 +201,40 @@ TEST_P(LayoutSweepTest, NothingIsDrawnOverWhatAPlayerMustRead) {
   }
 }
 
+// The figures of a full line-up stand in staggered rows, so that a tag at one's feet lies near the head of the one
+// behind: each tag keeps off every other figure's head, which is the upper part of its place, and off the other tags.
+TEST_P(LayoutSweepTest, ALineUpsTagsKeepOffTheFacesOfTheNextRow) {
+  constexpr float kHeadShare = 0.45f;  // Of a place's height, from its top.
+  const auto& [language, shape] = GetParam();
+  options.Language = language;
+  options.ScreenSize = {shape.Width, shape.Height};
+  Reopen();
+  driver->StartPastTutorial();
+  Play("open UI/BattleTeamBoard\nwait 0.6");
+  UpdateLayout();
+  std::vector<SceneObject*> places;
+  for (const auto& place : FindAll("MyBattlePosItems").at(0)->Children()) places.push_back(place.get());
+  ASSERT_EQ(places.size(), 6u);
+  for (SceneObject* place : places) {
+    const Rect tag = place->Find("Tag")->WorldRect();
+    for (SceneObject* other : places) {
+      if (other == place) continue;
+      Rect head = other->WorldRect();
+      head.min.y += head.size.y * (1 - kHeadShare);
+      head.size.y *= kHeadShare;
+      EXPECT_FALSE(tag.Overlaps(head)) << place->Name() << "'s tag lies over the head of " << other->Name();
+      EXPECT_FALSE(tag.Overlaps(other->Find("Tag")->WorldRect())) << place->Name() << " and " << other->Name();
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, LayoutSweepTest,
                          testing::Combine(testing::Values("en", "zh", "zht"),
                                           testing::Values(Shape{540, 960}, Shape{960, 540}, Shape{800, 800},
                                                           Shape{375, 812})),
                          [](const auto& info) {
                            const Shape shape = std::get<Shape>(info.param);
-                           return fmt::format("{}_{}x{}", std::get<std::string>(info.param), shape.Width,
-                                              shape.Height);
+                           return fmt::format("{}_{}x{}", std::get<std::string>(info.param), shape.Width, shape.Height);
                          });
 
 }  // namespace

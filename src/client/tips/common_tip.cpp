@@ -1,9 +1,9 @@
 #include "client/tips/common_tip.h"
 
 #include "client/tips/mod_tip.h"
+#include "engine/assets/binder.h"
 #include "engine/core/per_run.h"
 #include "engine/ui/canvas.h"
-#include "engine/assets/binder.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 

@@ -1,7 +1,6 @@
 #include "engine/sdl/main_loop.h"
 
 #include <SDL.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,9 +53,7 @@ bool IsOutOfSight(const Window& window) {
 }  // namespace
 
 void RunMainLoop(Runtime& runtime, Window& window) {
-  SetUrlOpener([canOpen = CanOpenPages()](const std::string& url) {
-    return canOpen && SDL_OpenURL(url.c_str()) == 0;
-  });
+  SetUrlOpener([canOpen = CanOpenPages()](const std::string& url) { return canOpen && SDL_OpenURL(url.c_str()) == 0; });
   AudioDevice::Install(OpenSpeakers());
   WindowInput input(window);
   DrawList list;

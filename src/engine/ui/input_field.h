@@ -63,7 +63,7 @@ class InputField : public CanvasElement, public PointerHandler {
   size_t firstShown = 0;
   Vec2 pressedAt{0};
   double clickedAt = -1;  // In real seconds.
-  int limit = 256;  // In characters.
+  int limit = 256;        // In characters.
   bool isPassword = false;
   Handle<Text> label;
   Handle<SceneObject> placeholder;
