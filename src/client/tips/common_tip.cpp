@@ -54,23 +54,45 @@ void CommonTip::Play(const std::string& text) {
 
 void CommonTip::Place() {
   SceneObject& tip = Object();
-  tip.SetAnchoredPosition(home);
   UpdateLayoutOf(tip);
-  const Rect start = tip.WorldRect();
-  if (start.size.y <= 0 || tip.Size().y <= 0) return;
-  const float unitsPerWorld = tip.Size().y / start.size.y;
+  const Rect now = tip.WorldRect();
+  if (now.size.y <= 0 || tip.Size().y <= 0) return;
+  const float unitsPerWorld = tip.Size().y / now.size.y;
   const float gap = kTitleGap / unitsPerWorld;
+  // Where it stands at its own place, found from where it stands now.
+  Rect start = now;
+  start.min.y += (home.y - tip.AnchoredPosition().y) / unitsPerWorld;
 
   std::vector<Rect> titles;
   for (const TitleBand* band : TitleBand::Shown()) {
     if (band->Object().IsActiveInScene()) titles.push_back(band->Object().WorldRect());
   }
-  // Each step goes below one title that it lay over, so it ends after as many steps as there are titles.
+  // The nearest place that covers no title and stays on the screen: its own, else just above a title, where it covers
+  // only what the dialog dims, else just below one.
+  const Rect screen = tip.Parent() ? tip.Parent()->WorldRect() : start;
+  const auto isFree = [&](const Rect& place) {
+    return place.min.y >= screen.min.y && place.Max().y <= screen.Max().y &&
+           std::ranges::none_of(titles, [&](const Rect& title) { return title.Overlaps(place); });
+  };
+  std::vector<float> above, below;
+  for (const Rect& title : titles) {
+    above.push_back(title.Max().y + gap);
+    below.push_back(title.min.y - gap - start.size.y);
+  }
+  const auto nearestFirst = [&](std::vector<float>& heights) {
+    std::ranges::sort(heights, {}, [&](float y) { return std::abs(y - start.min.y); });
+  };
+  nearestFirst(above);
+  nearestFirst(below);
+  std::vector<float> heights{start.min.y};
+  heights.insert(heights.end(), above.begin(), above.end());
+  heights.insert(heights.end(), below.begin(), below.end());
   Rect placed = start;
-  for (size_t step = 0; step <= titles.size(); ++step) {
-    const auto covered = std::ranges::find_if(titles, [&](const Rect& title) { return title.Overlaps(placed); });
-    if (covered == titles.end()) break;
-    placed.min.y = covered->min.y - gap - placed.size.y;
+  for (const float y : heights) {
+    if (Rect place{{start.min.x, y}, start.size}; isFree(place)) {
+      placed = place;
+      break;
+    }
   }
   tip.SetAnchoredPosition(home + Vec2{0, (placed.min.y - start.min.y) * unitsPerWorld});
 }

@@ -30,7 +30,7 @@ class CommonTip : public Singleton<CommonTip> {
   void OnCreate() override;
   void OnLateUpdate() override { Place(); }
   void Play(const std::string& text);
-  // Where it covers no title: its own place, or else just below the titles that lie there. Done in every frame it
+  // Where it covers no title: its own place, or else the nearest just above or below one. Done in every frame it
   // shows, since a dialog may open, or grow into its size, under it.
   void Place();
 
