@@ -216,7 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
            PageLink{"Privacy", BVPassUIType::About, "About/Content/Paper/Links/Privacy", BVPassLogin::Privacy},
            PageLink{"Feedback", BVPassUIType::About, "About/Content/Paper/Links/Feedback",
                     [] { return Client::Ins()->Config.FeedbackURL; }},
-           PageLink{"Forgot", BVPassUIType::Login, "Login/Content/Paper/Others/Forgot", BVPassLogin::FindPassword}),
+           PageLink{"Forgot", BVPassUIType::Login, "Login/Content/Paper/Others/Forgot", BVPassLogin::FindPassword},
+           PageLink{"AgreedTerms", BVPassUIType::Login, "Login/Content/Paper/Agreement/Terms",
+                    BVPassLogin::UserAgreement},
+           PageLink{"AgreedPrivacy", BVPassUIType::Register, "Register/Content/Paper/Agreement/Privacy",
+                    BVPassLogin::Privacy}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(AccountScreensTest, APageThatHasNoAddressOfflineSaysSo) {
