@@ -187,6 +187,11 @@ TEST_P(LayoutSweepTest, NothingIsDrawnOverWhatAPlayerMustRead) {
   options.ScreenSize = {shape.Width, shape.Height};
   Reopen();
   driver->StartPastTutorial();
+  const auto board = [] { return UI::ModMenu::Ins()->Top()->gameObject.Get(); };
+  for (const char* page : {"MenuButton", "MenuButton (1)", "MenuButton (3)", "MenuButton (4)", "MenuButton (2)"}) {
+    Play(fmt::format("tap MenuButtons/{}\nwait 1.2", page));
+    EXPECT_THAT(Overlaps(*board()), testing::IsEmpty()) << "the page of " << page;
+  }
   for (const std::string& path : ScreenTemplates()) {
     if (path.starts_with("Host/")) continue;  // The desktop's own sheets, which stand for the system's.
     SCOPED_TRACE(path);
