@@ -84,12 +84,15 @@ void InputField::Unfocus() {
 // a second tap soon after the first selects the word there.
 void InputField::OnPointerClick() {
   const double now = Time::Real();
-  const bool isDouble = now - clickedAt <= kDoubleTapSeconds;
+  const Vec2 apart = Object().ToWorld().Inverse().Vector(pressedAt - clickedWhere);
+  const bool isDouble = now - clickedAt <= kDoubleTapSeconds && Length(apart) <= kDoubleTapReach;
   clickedAt = isDouble ? -1 : now;
+  clickedWhere = pressedAt;
   if (Focused() != this) return Focus();
   if (!composition.empty()) return;
   const size_t place = PlaceAt(pressedAt);
   if (!isDouble) return Select(place, place);
+  if (isPassword) return Select(0, letters.size());  // Its words are not to be told apart.
   size_t from = place, to = place;
   if (to < letters.size() && !IsWordLetter(letters[to]) && (from == 0 || !IsWordLetter(letters[from - 1]))) {
     ++to;  // Between two breaks: the one after the place.

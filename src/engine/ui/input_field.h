@@ -61,7 +61,7 @@ class InputField : public CanvasElement, public PointerHandler {
   size_t caret = 0;
   size_t anchor = 0;  // The other end of the selection; the caret's place when nothing is selected.
   size_t firstShown = 0;
-  Vec2 pressedAt{0};
+  Vec2 pressedAt{0}, clickedWhere{0};
   double clickedAt = -1;  // In real seconds.
   int limit = 256;        // In characters.
   bool isPassword = false;
