@@ -6,6 +6,7 @@ pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
   freetype2
   fribidi
   harfbuzz
+  icu-uc
   libcurl
   libjpeg
   libpng
@@ -23,6 +24,5 @@ pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
   zlib)
 
 add_library(libraries INTERFACE)
-target_include_directories(libraries INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(libraries INTERFACE PkgConfig::SYSTEM Threads::Threads)
 target_link_options(libraries INTERFACE -Wl,--as-needed)

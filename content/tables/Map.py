@@ -108,8 +108,9 @@ def rows():
         multiplier = round(power(step, chapter, land), 2)
         yield {
             "MapID": FIRST_MAP_ID + step,
-            "Desc:en": f"{title[0]}\n{place[0]}",
-            "Desc:zh": f"{title[1]}\n{place[1]}",
+            # The chapter's name stands on a line of its own, named as a chapter so that it reads as a heading.
+            "Desc:en": f"Chapter {chapter + 1}: {title[0]}\n{place[0]}",
+            "Desc:zh": f"第{chapter + 1}章：{title[1]}\n{place[1]}",
             "Chapters": chapter + 1,
             "MapIndex": land + 1,
             "MapFlag": f"{chapter + 1}-{land + 1}",

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/start_failure.h"
 #include "app/wiring.h"
 #include "engine/scene/scenes.h"
 
@@ -29,14 +30,16 @@ fs::path FindContentDir() {
   for (const fs::path& folder : {installed, built}) {
     if (std::error_code unreadable; fs::is_directory(folder / "resources", unreadable)) return folder;
   }
-  throw std::runtime_error(
-      fmt::format("the content folder is missing: looked in {} and {}", installed.native(), built.native()));
+  throw StartFailure(
+      MissingFolder::Content,
+      fmt::format("the content folder is missing: looked in {} and {}", installed.native(), built.native()), installed,
+      built);
 }
 
 fs::path DefaultDataDir() {
   if (const fs::path data = Variable("XDG_DATA_HOME"); data.is_absolute()) return data / "emberline";
   if (const fs::path home = Variable("HOME"); home.is_absolute()) return home / ".local/share/emberline";
-  throw std::runtime_error("there is no home folder to save in: give one with --data-dir");
+  throw StartFailure(MissingFolder::Home, "there is no home folder to save in: give one with --data-dir");
 }
 
 std::string DeviceLocale() {

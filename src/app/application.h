@@ -7,10 +7,11 @@
 
 namespace App {
 
-// The baked content, beside the build's programs or under an installation's share/. Throws when it is in neither.
+// The baked content, beside the build's programs or under an installation's share/. Throws StartFailure when it is
+// in neither.
 std::filesystem::path FindContentDir();
 
-// $XDG_DATA_HOME/emberline, or the same under ~/.local/share.
+// $XDG_DATA_HOME/emberline, or the same under ~/.local/share. Throws StartFailure when there is no home.
 std::filesystem::path DefaultDataDir();
 
 // The locale that the environment asks messages to be in.

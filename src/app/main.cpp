@@ -20,22 +20,36 @@ int main(int argc, char** argv) {
   Engine::RuntimeOptions options{.DeviceLocale = App::DeviceLocale()};
   App::CommandLine commandLine("emberline", "Emberline, an idle hero battler.", options);
   return commandLine.Run(argc, argv, EXIT_FAILURE, [&] {
-    options.ContentDir = App::FindContentDir();
-    if (options.DataDir.empty()) options.DataDir = App::DefaultDataDir();
+    std::optional<App::StartFailure> failure;
+    try {
+      options.ContentDir = App::FindContentDir();
+      if (options.DataDir.empty()) options.DataDir = App::DefaultDataDir();
+    } catch (const App::StartFailure& missing) {
+      failure = missing;
+    }
 
-    Window window("Emberline", options.ScreenSize,
-                  commandLine.Has("--size") ? Window::Kind::Exact : Window::Kind::Fitted);
-    window.SetIcon(options.ContentDir / "icon.png");
-    options.ScreenSize = window.PixelSize();
+    std::optional<Window> window;
+    try {
+      window.emplace("Emberline", options.ScreenSize,
+                     commandLine.Has("--size") ? Window::Kind::Exact : Window::Kind::Fitted);
+    } catch (const std::exception&) {
+      if (failure) return App::TellStartFailure(App::DescribeStartFailure(options, *failure));
+      throw;
+    }
+    if (!options.ContentDir.empty()) window->SetIcon(options.ContentDir / "icon.png");
+    options.ScreenSize = window->PixelSize();
 
     std::optional<App::Application> game;
-    try {
-      game.emplace(options);
-    } catch (const Engine::StorageError& error) {
-      return App::TellOfUnusableFolder(options, error);
+    if (!failure) {
+      try {
+        game.emplace(options);
+      } catch (const Engine::StorageError& error) {
+        failure.emplace(error, options.DataDir);
+      }
     }
+    if (failure) return App::ShowStartFailure(options, App::DescribeStartFailure(options, *failure), *window);
     game->Start();
-    Engine::RunMainLoop(game->Runtime(), window);
+    Engine::RunMainLoop(game->Runtime(), *window);
     return EXIT_SUCCESS;
   });
 }

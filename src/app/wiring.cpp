@@ -5,10 +5,12 @@
 #include "battle/game_manager.h"
 #include "client/client.h"
 #include "client/tips/common_tip.h"
+#include "engine/runtime.h"
 #include "modes/arena/game_info_pvp.h"
 #include "modes/arena/pvp_module.h"
 #include "modes/maze/game_info_battle_maze.h"
 #include "modes/pve/game_info_pve.h"
+#include "screens/main/common/unsaved_quit.h"
 
 namespace App {
 namespace {
@@ -26,6 +28,7 @@ void Wire() {
   GameClient::TipDisplay::Install<UI::CommonTip::Display>();
   WireBattles();
   Game::ArenaMatches::Install<Matches>();
+  Engine::Runtime::Get().SetQuitGuard(&UI::UnsavedQuit::HoldBack);
 }
 
 void WireBattles() {

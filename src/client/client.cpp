@@ -39,7 +39,7 @@ void Client::Init(std::function<void()> done) {
   const auto initModule = [db](Handle<BaseModule> module, AsyncExt::Next next) {
     if (module) module->Init(*db, std::move(next));
   };
-  AsyncExt::ForEachAsync(std::move(modules), initModule, Guarded(*this, [this, done] { FinishInit(done); }));
+  AsyncExt::ForEachAsync(std::move(modules), initModule, Bound<>(*this, [this, done] { FinishInit(done); }));
 }
 
 void Client::FinishInit(const std::function<void()>& done) {

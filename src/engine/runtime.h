@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -26,6 +28,8 @@ struct RuntimeOptions {
   bool Television = false;
   // Opens the developers' board over the main one.
   bool DevBoard = false;
+  // The font files, in the order of the font's faces, in place of the content folder's; empty for those.
+  std::vector<std::filesystem::path> FaceFiles;
 };
 
 // There is one at a time.
@@ -46,8 +50,17 @@ class Runtime {
   void SetPaused(bool isPaused);
   bool IsPaused() const { return paused; }
 
-  void RequestQuit() { quitRequested = true; }
+  // Asks the run to end. The guard, when there is one, may hold the first request back to ask the player; a second
+  // request while it does ends the run.
+  void RequestQuit() {
+    quitRequested = quitHeld || !quitGuard || !quitGuard();
+    quitHeld = !quitRequested;
+  }
+  // Ends the run, whatever the guard would say.
+  void Quit() { quitRequested = true; }
   bool IsQuitRequested() const { return quitRequested; }
+  // Returns true when it holds the quit back.
+  void SetQuitGuard(std::function<bool()> guard) { quitGuard = std::move(guard); }
 
   // In pixels, with the origin at the bottom left. The safe area is the whole screen unless given.
   Vec2 ScreenSize() const { return options.ScreenSize; }
@@ -59,6 +72,8 @@ class Runtime {
   std::optional<Rect> safeArea;
   bool paused = false;
   bool quitRequested = false;
+  bool quitHeld = false;
+  std::function<bool()> quitGuard;
 };
 
 }  // namespace Engine

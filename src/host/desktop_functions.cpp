@@ -40,8 +40,9 @@ void Login(DesktopHost& host, const HostArgs& args) {
 
 // Only a payment answers with an object.
 void Order(DesktopHost& host, const HostArgs& args) {
-  ShowPaymentSheet(JObject::OptParse(TextAt(args, 0)),
-                   Guarded(host, [&host, id = args.at(1)](bool paid) { host.Answer(id, paid ? Status(true) : ""); }));
+  ShowPaymentSheet(JObject::OptParse(TextAt(args, 0)), Bound<bool>(host, [&host, id = args.at(1)](bool paid) {
+                     host.Answer(id, paid ? Status(true) : "");
+                   }));
 }
 
 // With none ready, or while another plays, the video ends unwatched before it begins, as a network's does: one
@@ -49,7 +50,7 @@ void Order(DesktopHost& host, const HostArgs& args) {
 void ShowVideo(DesktopHost& host, const HostArgs& args) {
   if (!VideoNetwork::IsReady() || IsVideoSheetOpen()) return host.Answer(args.at(2), Status(false));
   VideoNetwork::CountShown();
-  ShowVideoSheet(Guarded(host, [&host, id = args.at(2)](bool watched) { host.Answer(id, Status(watched)); }));
+  ShowVideoSheet(Bound<bool>(host, [&host, id = args.at(2)](bool watched) { host.Answer(id, Status(watched)); }));
   host.Answer(args.at(1), Status(true));
 }
 

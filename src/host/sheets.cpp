@@ -93,7 +93,7 @@ class PaymentSheet : public Sheet {
     orderId = order["orderId"].OptString();
     const bool inYuan = Localization::Language() == LanguageEnum::zh;
     txtName->SetText(OutsideText(order["name"].OptString()));
-    const std::string price = ToText(order[inYuan ? "cnPrice" : "usPrice"].OptFloat(), "0.00");
+    const std::string price = ToText(order[inYuan ? "cnPrice" : "usPrice"].OptFloat());
     txtPrice->SetText(LocalizedUtil::T(inYuan ? "UI_SHOPITEM_PRICE_CNY" : "UI_SHOPITEM_PRICE_USD", price));
   }
 

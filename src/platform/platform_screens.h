@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/port.h"
-#include "framework/ui_stack/bound.h"
+#include "engine/core/handle.h"
 #include "platform/native/native_delegate.h"
 
 namespace GameClient {

@@ -94,6 +94,13 @@ bool SpaceBesideNumber(std::u32string_view text, size_t at) {
   return (IsHan(text[at - 1]) && BeginsNumber(text[at + 1])) || (EndsNumber(text[at - 1]) && IsHan(text[at + 1]));
 }
 
+// A date and time sets its figures apart, so that they read as a date: 从 {2} 年 {1} 月 {0} 日 {3:00}:{4:00} 保存.
+bool DateRunTogether(std::u32string_view text, size_t at) {
+  const char32_t c = text[at];
+  if (c != U'年' && c != U'月' && c != U'日') return false;
+  return at > 0 && (text[at - 1] == '}' || (at + 1 < text.size() && text[at + 1] == '{'));
+}
+
 // A level is Lv.{0}; only a number of levels, as in 提升{0}级, is counted in 级.
 bool LevelInJi(std::u32string_view text, size_t at) {
   if (text[at] != U'级' && text[at] != U'級') return false;
@@ -119,9 +126,15 @@ bool StageWithoutDi(std::u32string_view text, size_t at) {
   return false;
 }
 
+// A date and time written as the rules want it, which is the one place where figures stand apart.
+std::string WithoutDates(const std::string& texts) {
+  const std::regex date(R"((\{\d\}|\d+) 年 (\{\d\}|\d+) 月 (\{\d\}|\d+) 日 (\{\d:00\}|\d+):(\{\d:00\}|\d+))");
+  return std::regex_replace(texts, date, "DATE");
+}
+
 // Each place in the texts of `language` that breaks `rule`, with a little of the text around it.
 std::vector<std::string> Breaches(const std::string& language, Rule rule) {
-  const std::u32string texts = CodePoints(AllTextsOf(language));
+  const std::u32string texts = CodePoints(WithoutDates(AllTextsOf(language)));
   std::vector<std::string> found;
   for (size_t at = 0; at < texts.size(); ++at) {
     if (rule(texts, at)) found.push_back(Utf8(std::u32string_view(texts).substr(at < 8 ? 0 : at - 8, 16)));
@@ -148,7 +161,8 @@ TEST(Words, ChineseTextsFollowTheWritingRules) {
     Rule rule;
   } rules[] = {{"space beside a number", SpaceBesideNumber},
                {"level counted in 级", LevelInJi},
-               {"stage without 第", StageWithoutDi}};
+               {"stage without 第", StageWithoutDi},
+               {"date run together", DateRunTogether}};
   for (const char* language : {"zh", "zht"}) {
     for (const auto& [name, rule] : rules) EXPECT_THAT(Breaches(language, rule), IsEmpty()) << language << ": " << name;
   }
@@ -189,13 +203,14 @@ TEST(Words, EnglishHoldsToTheGlossary) {
                            {"New goods", "Restocks"},
                            {"\"Double\"", "Claim ×2"},
                            {"#2 s", "#2s"},
-                           {"#3 s", "#3s"}}),
+                           {"#3 s", "#3s"},
+                           {"...", "…"}}),
               IsEmpty());
 }
 
 TEST(Words, SimplifiedChineseHoldsToTheGlossary) {
   EXPECT_THAT(Found("zh", {{"战斗页", "征途"},
-                           {"属性克制", "元素克制"},
+                           {"属性克制", "元素特性"},
                            {"这个属性", "这个元素"},
                            {"紫色", "史诗"},
                            {"橙色", "传说"},
@@ -223,7 +238,11 @@ TEST(Words, SimplifiedChineseHoldsToTheGlossary) {
                            {"寒颤", "冰封"},
                            {"炭渣", "焦岩"},
                            {"火星", "星火 or 火种, since 火星 is also Mars"},
-                           {"快手", "眼疾手快"}}),
+                           {"快手", "眼疾手快"},
+                           {"点选", "点击, since 点选 is Taiwan's word"},
+                           {"元素克制", "元素特性"},
+                           {"永久生效", "被动效果"},
+                           {"...", "……"}}),
               IsEmpty());
 }
 
@@ -255,7 +274,14 @@ TEST(Words, TraditionalChineseReadsAsTaiwanWrites) {
                             {"對象", "物件"},
                             {"眩暈", "暈眩"},
                             {"焦巖", "焦岩"},
-                            {"遺蹟", "遺跡"}}),
+                            {"遺蹟", "遺跡"},
+                            {"兌換碼", "序號"},
+                            {"集市", "市集"},
+                            {"幫助", "說明"},
+                            {"返還", "退還"},
+                            {"哎喲", "唉唷"},
+                            {"身分證號不", "身分證號碼"},
+                            {"...", "……"}}),
               IsEmpty());
 }
 
@@ -337,6 +363,76 @@ TEST(Words, EveryEnglishTipEndsAsASentence) {
     if (!text.ends_with('.') && !text.ends_with('!') && !text.ends_with('?')) unfinished.push_back(key + (": " + text));
   }
   EXPECT_THAT(unfinished, IsEmpty());
+}
+
+// Every text of the English dictionaries, by key.
+std::map<std::string, std::string, std::less<>> EnglishTexts() {
+  std::map<std::string, std::string, std::less<>> texts;
+  for (const char* file : {"BrivoText", "ScriptText", "UIPrefabText"}) {
+    std::ifstream in(Engine::TestContentDir() / "resources/en" / (file + std::string(".json")));
+    const JObject table = JObject::OptParse((std::ostringstream() << in.rdbuf()).str());
+    for (const std::string& key : table.Keys()) texts[key] = table[key].AsString();
+  }
+  return texts;
+}
+
+// The keys that the templates show as titles: a dialog's or a board's title, and a ribbon.
+std::set<std::string> TitleKeys() {
+  const std::regex title(R"re((?:title="|<Ribbon[^>]*\skey=")([A-Z][A-Za-z0-9_]+)")re");
+  std::set<std::string> keys;
+  const std::filesystem::path templates = std::filesystem::path(EMBERLINE_SOURCES_DIR) / "../content/templates";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(templates)) {
+    std::ifstream in(entry.path());
+    const std::string markup = (std::ostringstream() << in.rdbuf()).str();
+    for (std::sregex_iterator match(markup.begin(), markup.end(), title), end; match != end; ++match)
+      keys.insert((*match)[1]);
+  }
+  return keys;
+}
+
+// Title case: every word begins with a capital but the short joining words inside the title.
+bool IsTitleCase(const std::string& text) {
+  static const std::set<std::string, std::less<>> kSmall = {"a",  "an", "the", "and", "or", "of",  "to",
+                                                            "in", "on", "at",  "for", "by", "with"};
+  std::istringstream words(text);
+  bool first = true;
+  for (std::string word; words >> word; first = false) {
+    if (!std::isalpha(static_cast<unsigned char>(word[0]))) continue;
+    if (!first && kSmall.contains(word)) continue;
+    if (!std::isupper(static_cast<unsigned char>(word[0]))) return false;
+  }
+  return true;
+}
+
+TEST(Words, EnglishTitlesAreInTitleCase) {
+  EXPECT_TRUE(IsTitleCase("Who Answers the Call?"));
+  EXPECT_FALSE(IsTitleCase("Grade up"));
+  const std::set<std::string> keys = TitleKeys();
+  ASSERT_GT(keys.size(), 40u);
+  const auto texts = EnglishTexts();
+  std::vector<std::string> unlike;
+  for (const std::string& key : keys) {
+    ASSERT_TRUE(texts.contains(key)) << key;
+    const std::string& text = texts.find(key)->second;
+    if (!IsTitleCase(text)) unlike.push_back(key + ": " + text);
+  }
+  EXPECT_THAT(unlike, IsEmpty());
+}
+
+// An amount in an English sentence groups its thousands (5,000 coins), whether the table writes it or the game fills
+// it in; a counter's big-number form (5K, 51.01K) is another kind, and has no run of four digits either.
+TEST(Words, EnglishAmountsGroupTheirThousands) {
+  const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+  const std::regex ungrouped(R"((^|[^\d,.{:])\d{4,}(?![\d}]))");
+  const std::regex plainAmount(R"(\{(\d)\} \{\1:(coin|diamond|experience))");
+  std::vector<std::string> found;
+  const std::string texts = AllTextsOf("en");
+  for (std::sregex_iterator text(texts.begin(), texts.end(), literal), end; text != end; ++text) {
+    const std::string value = (*text)[1];
+    if (value.find(' ') == std::string::npos) continue;  // a key, an ID or a list of numbers
+    if (std::regex_search(value, ungrouped) || std::regex_search(value, plainAmount)) found.push_back(value);
+  }
+  EXPECT_THAT(found, IsEmpty());
 }
 
 using Letterforms = Engine::EngineTest;

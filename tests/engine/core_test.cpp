@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "engine/assets/parse.h"
+#include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/utf8.h"
@@ -16,7 +18,52 @@ TEST(Log, TheListenerStillHearsErrorsWithTheConsoleOff) {
   Log::SetConsoleEnabled(false);
   EXPECT_FALSE(Log::Contain("Saving", [] { throw std::runtime_error("disk full"); }));
   Log::SetListener(before);
-  EXPECT_EQ(heard, "Saving: disk full");
+  EXPECT_TRUE(heard.starts_with("Saving: disk full (")) << heard;
+}
+
+// An owner that may refuse callbacks while it still exists, as a closed screen does.
+struct Door : Tracked {
+  bool open = true;
+  bool TakesCallbacks() const override { return open; }
+};
+
+TEST(Bound, RunsOnlyWhileItsOwnerLivesAndTakesCallbacks) {
+  std::string ran;
+  auto door = std::make_unique<Door>();
+  const Bound<int> call(*door, [&](int n) { ran += fmt::format("{} ", n); });
+  const Bound<> reshaped = call.WithOwner<>([&] { ran += "reshaped "; });
+  call(1), reshaped();
+  door->open = false;
+  EXPECT_FALSE(call);
+  call(2), reshaped();
+  door->open = true;
+  call(3);
+  door.reset();
+  EXPECT_FALSE(call);
+  call(4), reshaped();
+  EXPECT_EQ(ran, "1 reshaped 3 ");
+}
+
+TEST(Log, AContainedErrorNamesTheLineThatContainedItAndANullHandleTheLineThatSetIt) {
+  std::vector<std::string> heard;
+  const Log::Listener before = Log::SetListener([&](Log::Level, std::string_view line) { heard.emplace_back(line); });
+  Handle<Door> door;
+  [[maybe_unused]] const int setAt = __LINE__ + 3;
+  {
+    Door gone;
+    door = &gone;
+  }
+  const int containedAt = __LINE__ + 1;
+  Log::Contain("Opening", [&] { door->open = true; });
+  Log::SetListener(before);
+#ifdef NDEBUG
+  const std::string set;
+#else
+  const std::string set = fmt::format(" (set at tests/engine/core_test.cpp:{})", setAt);
+#endif
+  EXPECT_THAT(heard, testing::ElementsAre(fmt::format("Opening: a null handle to Door was followed{} "
+                                                      "(tests/engine/core_test.cpp:{})",
+                                                      set, containedAt)));
 }
 
 TEST(Random, RangesExcludeTheirTopAndCosmeticDrawsLeaveTheRulesAlone) {

@@ -11,6 +11,7 @@
 #include "engine/time/wall_clock.h"
 #include "support/engine_test.h"
 #include "support/failing_disk.h"
+#include "support/ordinary_user.h"
 
 namespace Engine {
 namespace {
@@ -189,6 +190,78 @@ TEST_F(PreferencesTest, ADamagedFileGoesBackToTheNewestSoundCopyMadeDuringPlay) 
     ASSERT_EQ(errors.size(), 1);
     EXPECT_THAT(errors[0], HasSubstr(DateTime::FromSeconds(copyTime(test.level)).ToString()));
   }
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// A player's folder that misbehaves during play, as an ordinary user meets it: saving stops while it does, and what
+// was played meanwhile is all written once it is mended.
+TEST_F(PreferencesTest, AFolderThatMisbehavesCostsNothingOnceItIsMended) {
+  runtime.reset();
+  const fs::path folder = dataDir.Path() / "save";
+  const fs::path file = folder / "prefs.db";
+  const auto mode = [](const fs::path& path, fs::perms perms) { fs::permissions(path, perms); };
+  constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  constexpr auto kWritable = kReadOnly | fs::perms::owner_write;
+  struct Case {
+    std::string name;
+    std::function<void()> spoil;   // before the run, on a save of level 1
+    std::function<void()> during;  // once the run has begun
+    std::function<void()> mend;
+    Preferences::Fault spoiled;  // while the trouble lasts
+  };
+  const std::vector<Case> cases{
+      {"a save that can only be read", [&] { mode(file, kReadOnly); }, [] {}, [&] { mode(file, kWritable); },
+       Preferences::Fault::ReadOnly},
+      {"a log and index left read-only by a run on a read-only save",
+       [&] {
+         mode(file, kReadOnly);
+         { Runtime readOnly(options); }
+         for (const char* suffix : {"-shm", "-wal"}) {
+           if (fs::exists(file.string() + suffix)) mode(file.string() + suffix, kReadOnly);
+         }
+         mode(file, kWritable);
+       },
+       [] {}, [] {}, Preferences::Fault::None},
+  };
+  options.DataDir = folder;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    fs::remove_all(folder);
+    std::string whyNot;
+    // Each step says what it saw: the fault while spoiled, the fault once mended, the level after a restart.
+    const std::optional<std::string> seen = AsOrdinaryUser(
+        dataDir.Path(),
+        [&] {
+          {
+            Runtime first(options);
+            Preferences::SetInt("level", 1);
+          }
+          test.spoil();
+          std::string seen;
+          {
+            Runtime play(options);
+            test.during();
+            Preferences::SetInt("level", 2);
+            play.Step(kFrame);
+            seen += fmt::format("spoiled:{} ", static_cast<int>(Preferences::SaveFault()));
+            test.mend();
+            for (int frame = 0; frame < (Preferences::kRetrySeconds + 1) / kFrame; ++frame) play.Step(kFrame);
+            seen += fmt::format("mended:{} ", static_cast<int>(Preferences::SaveFault()));
+            Preferences::SetInt("level", 3);  // the quit writes it
+          }
+          Runtime after(options);
+          return seen + fmt::format("level:{}", Preferences::GetInt("level"));
+        },
+        whyNot);
+    if (!seen) GTEST_SKIP() << whyNot;
+    EXPECT_EQ(*seen, fmt::format("spoiled:{} mended:0 level:3", static_cast<int>(test.spoiled)));
+  }
+  TakeErrors();  // the child's, which this process heard too
 }
 
 }  // namespace

@@ -319,6 +319,8 @@ class TextLayoutTest : public RenderTest {
 };
 
 TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
+  // A language's own words: the units that stay with their number, the 第 before one, and particles.
+  TextLayout::ChooseLanguage({"zh-Hans", U"秒章", U"第", U"的们"});
   const struct {
     std::string_view text, room, expected;
   } cases[] = {
@@ -329,24 +331,24 @@ TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
       {"勇敢的小，英雄", "勇敢的小", "勇敢的\n小，英雄"},
       {"你好，世界。", "你好，世界", "你好，\n世界。"},
       {"勇敢的小〕英雄", "勇敢的小", "勇敢的\n小〕英雄"},
-      {"勇敢（小）英雄们", "勇敢（小", "勇敢\n（小）英\n雄们"},
+      {"勇敢（小）英雄们", "勇敢（小", "勇敢\n（小）\n英雄们"},
       {"等级12345", "等级1234", "等级\n12345"},
-      // No character is left alone on the last line: one comes down to keep it company.
+      // No character is left alone on the last line, and no word is split.
       {"获得钻石", "获得钻", "获得\n钻石"},
-      {"命中率。", "命中率", "命中\n率。"},
+      {"攻击力提升，暴击伤害提升", "攻击力提升，暴击伤害提", "攻击力提升，\n暴击伤害提升"},
       // A paragraph's last line holds more than its last word, where the line above can spare some.
       {"brave little heroes", "brave little h", "brave\nlittle heroes"},
       {"Tap to claim your reward.", "Tap to claim your rewar", "Tap to claim\nyour reward."},
       {"勇敢的小英雄", "勇敢的小", "勇敢的\n小英雄"},
-      {"勇敢的小英雄们", "勇敢的小英雄", "勇敢的小\n英雄们"},
-      {"攻击力提升，暴击伤害提升", "攻击力提升，暴击伤害提", "攻击力提升，暴击伤\n害提升"},
-      {"正在点燃篝火……", "正在点燃篝火…", "正在点\n燃篝火……"},
+      {"勇敢的小英雄们", "勇敢的小英雄", "勇敢的\n小英雄们"},
+      {"正在点燃篝火……", "正在点燃篝火…", "正在\n点燃篝火……"},
       // A number stays whole with its sign, its unit, its currency and the "第" of an ordinal.
       {"获得100钻石", "获得100钻", "获得\n100钻石"},
-      {"恢复当前生命的30%。", "恢复当前生命的3", "恢复当前生\n命的30%。"},
+      {"恢复当前生命的30%。", "恢复当前生命的3", "恢复当前\n生命的30%。"},
       {"攻击力提升+30%", "攻击力提升+3", "攻击力\n提升+30%"},
       {"持续时间延长30秒", "持续时间延长30", "持续时间\n延长30秒"},
       {"现在通关第12章", "现在通关第1", "现在\n通关第12章"},
+      {"第12章开启", "第12章开", "第12章\n开启"},
       {"Buy for $ 0.99", "Buy for $ 0.", "Buy\nfor $ 0.99"},
       {"Lose -15%", "Lose -1", "Lose\n-15%"},
   };

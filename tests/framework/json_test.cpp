@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <functional>
+#include <thread>
 
 #include "framework/table_store/json_lite_db.h"
 
@@ -151,6 +152,32 @@ TEST(Json, ValuesMadeLateBehaveAsValuesMadeAtOnce) {
   EXPECT_EQ(list[1].Count(), 3);
   EXPECT_EQ(root.ToString(), R"({"o":{"a":4,"b":[2,{"c":3}],"d":8},"list":[[5],[6,7,9]]})");
   EXPECT_EQ(JToken(JArray::OptParse("[1]")) == JToken(JArray::OptParse("[1]")), false) << "collections by identity";
+}
+
+// A read value makes its nodes inside const reads, so another thread must not read it until it is read whole.
+TEST(Json, AValueIsLookedIntoOnlyOnItsReadersThreadUntilItIsReadWhole) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the check is made in debug builds";
+#endif
+  const auto onAnotherThread = [](const std::function<void()>& read) {
+    std::string failure;
+    std::thread([&] {
+      try {
+        read();
+      } catch (const std::logic_error& error) {
+        failure = error.what();
+      }
+    }).join();
+    return failure;
+  };
+  const JObject table = JObject::OptParse("{'rows':[[1,'a'],[2,'b']],'name':'Hero'}");
+  const JToken cell = table["rows"][1][1];
+  const JToken row = table["rows"][0];
+  EXPECT_THAT(onAnotherThread([&] { (void)row[0]; }), HasSubstr("looked into on another"));
+  EXPECT_EQ(onAnotherThread([&] { EXPECT_EQ(cell.AsString(), "b"); }), "") << "a scalar has nothing left to make";
+  EXPECT_EQ(onAnotherThread([&] { EXPECT_EQ(row.Count(), 2); }), "") << "a count is read off the text";
+  table.ReadWhole();
+  EXPECT_EQ(onAnotherThread([&] { EXPECT_EQ(table.ToString(), R"({"rows":[[1,"a"],[2,"b"]],"name":"Hero"})"); }), "");
 }
 
 TEST(TableStore, CellsAreFoundByColumnAndAFaultNamesItsTable) {

@@ -1,7 +1,7 @@
 #include "engine/assets/binder.h"
+#include "engine/core/handle.h"
 #include "engine/core/per_run.h"
 #include "engine/ui/canvas.h"
-#include "framework/ui_stack/bound.h"
 #include "framework/ui_stack/ui_mod.h"
 #include "support/engine_test.h"
 

@@ -90,6 +90,7 @@ TEST_F(HostileServicesTest, APaymentBeyondReasonIsRefusedWholeOnceAndTheOthersAr
   JArray goods;
   for (int i = 0; i < 600; ++i) goods.Add(JArray::OptParse("[1000, 1]"));
   payments.Add(JObject{{"payload", goods}, {"count", 2}});
+  payments.ReadWhole();  // the server's thread writes it
   std::atomic<int> questions = 0;
   const Services::CannedServer server([&](const std::string& path) {
     if (path != "/api/order/getpayresult") return Json({{"P", JArray()}});
@@ -624,6 +625,7 @@ TEST_F(HostileStartTest, ACodesRewardBeyondReasonIsRefusedWholeAndTheDialogStays
   };
   for (const Case& given : cases) {
     SCOPED_TRACE(given.name);
+    given.rewards.ReadWhole();  // the server's thread writes it
     const Services::CannedServer server([&](const std::string& path) {
       const JArray payload = path == "/api/client/useredeemcode" ? given.rewards : JArray();
       return Services::CannedReply{.Body = JObject{{"P", payload}}.ToString()};

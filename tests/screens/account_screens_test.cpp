@@ -248,7 +248,7 @@ TEST_F(AccountScreensTest, ACodePaysOnce) {
   Play(kOpenRedeem + "\ntap OK"s);
   EXPECT_EQ(NextTip(), "Type a code first.");
   Play("tap Code\ntype EMBER\ntap OK");
-  EXPECT_EQ(NextTip(), "You got 100 diamonds and 5000 coins!");
+  EXPECT_EQ(NextTip(), "You got 100 diamonds and 5,000 coins!");
   Play("tap Redeem\nwait 0.4\ntap Code\ntype EMBER\ntap OK");
   EXPECT_THAT(NextTip(), HasSubstr("already"));
   EXPECT_TRUE(IsShown("RedeemCodeDialog"));

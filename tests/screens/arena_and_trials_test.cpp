@@ -115,6 +115,8 @@ TEST_F(ArenaTest, AWinPaysAndALossCostsAndEveryWayOutLeavesOnce) {
     Fell(true);
     WaitFor("PVPLoseDialog");
     EXPECT_LT(Arena().MySocre, score);
+    EXPECT_EQ(TextAt("PVPLoseDialog(Clone)/Content/Above/Paper/Score/Text"),
+              "\u2212" + std::to_string(score - Arena().MySocre));
     EXPECT_GE(Arena().RankIndex, rank);
     Play(wayOut);
     ExpectOnlyTheIdleFight();

@@ -201,7 +201,7 @@ TEST_F(HeroScreensTest, TheLevelLimitLeadsToGradingUp) {
   ASSERT_EQ(page.MainHeroInfo, bram);
 
   TapHero(Heroes().HeroInfos.at(1));
-  EXPECT_THAT(Tip(), HasSubstr("doesn't fit"));
+  EXPECT_THAT(Tip(), HasSubstr("can't be used"));
   for (const HeroPtr& twin : twins) TapHero(twin);
   EXPECT_THAT(Tip(), HasSubstr("enough heroes"));
   TapHero(twins[0]);

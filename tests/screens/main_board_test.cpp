@@ -9,6 +9,7 @@
 #include "client/util/time_util.h"
 #include "drive/objects.h"
 #include "engine/storage/files.h"
+#include "engine/ui/button.h"
 #include "engine/ui/raycast.h"
 #include "host/video_network.h"
 #include "screens/main/board/add_coin_dialog.h"
@@ -90,7 +91,7 @@ TEST_F(MainBoardTest, ThePlayerIsToldOnceOfARestoredSave) {
   Play("wait 5");
   EXPECT_THAT(TextAt("CommonDialog"), HasSubstr("damaged"));
   // The copy made when the game was last left, a few minutes after the first start at noon.
-  EXPECT_THAT(TextAt("CommonDialog"), HasSubstr("copy saved on 04/01/2027 at 12:0"));
+  EXPECT_THAT(TextAt("CommonDialog"), HasSubstr("backup made on 04/01/2027 at 12:0"));
   EXPECT_EQ(TakeErrors().size(), 1u);
   Play("restart\nwait 5");
   EXPECT_FALSE(IsShown("CommonDialog"));
@@ -109,9 +110,11 @@ TEST_F(MainBoardTest, WhileSavesFailANoticeNamesTheCauseAndGoesOnceASaveIsThroug
     disk.Fail(trouble);
     Player().AddCoin(++coins);
     Play("wait 1");
-    EXPECT_THAT(TextAt("SaveNotice/Notice"), HasSubstr(cause));
+    EXPECT_EQ(TextAt("SaveNotice/Notice"), "Not saved");
+    Tap("SaveNotice/Notice");
+    EXPECT_THAT(TextAt("CommonTip"), AllOf(HasSubstr(cause), HasSubstr("progress is not being saved")));
     Play("wait 30");
-    EXPECT_THAT(TextAt("SaveNotice/Notice"), HasSubstr("progress is not being saved"));
+    EXPECT_TRUE(IsShown("SaveNotice/Notice"));
     EXPECT_EQ(TakeErrors().size(), 1u);
 
     disk.Fail(Trouble::None);
@@ -120,6 +123,87 @@ TEST_F(MainBoardTest, WhileSavesFailANoticeNamesTheCauseAndGoesOnceASaveIsThroug
   }
   const int shown = Player().Coin();
   EXPECT_EQ(Play("restart\nwait 1\nget Coin"), fmt::format("Coin={}\n", shown));
+}
+
+TEST_F(MainBoardTest, AQuitWhileSavesFailSaysWhatWouldBeLostAndOffersToTryAgainOrQuitAnyway) {
+  using Trouble = Engine::FailingDisk::Trouble;
+  Engine::FailingDisk disk(options.DataDir);
+  Reopen();
+  driver->StartPastTutorial();
+  const auto quit = [] { return Engine::Runtime::Get().IsQuitRequested(); };
+  for (const bool mended : {true, false}) {
+    SCOPED_TRACE(mended ? "tried again" : "quit anyway");
+    const int before = Player().Coin();
+    disk.Fail(Trouble::Full);
+    Player().AddCoin(12000);
+    Play("wait 1\nskip 720");
+    Engine::Runtime::Get().RequestQuit();
+    Play("wait 1");
+    EXPECT_FALSE(quit());
+    EXPECT_THAT(TextAt("Paper/ContentText"),
+                AllOf(HasSubstr("(13 minutes ago)"), HasSubstr("would be lost"), HasSubstr("disk is full")));
+    Play("tap Bottom/BtnConfirm\nwait 1");
+    EXPECT_FALSE(quit());
+    EXPECT_THAT(TextAt("Paper/ContentText"), HasSubstr("Saving still fails."));
+    if (mended) disk.Fail(Trouble::None);
+    Play(mended ? "tap Bottom/BtnConfirm" : "tap Bottom/BtnCancel");
+    EXPECT_TRUE(quit());
+    // Tried again, the coins are saved before the game ends; quit anyway, they wait in memory for the last try.
+    if (mended) {
+      EXPECT_EQ(Play("restart\nwait 1\nget Coin"), fmt::format("Coin={}\n", before + 12000));
+    }
+    TakeErrors();
+  }
+}
+
+// Wherever the notice can show, it covers nothing that takes a tap, nor the line-up's power bars, at any shape.
+TEST_F(MainBoardTest, TheSaveNoticeCoversNoButtonOfAnyBoardOrPageAtAnyShape) {
+  Engine::FailingDisk disk(options.DataDir);
+  Reopen();
+  driver->StartPastTutorial();
+  disk.Fail(Engine::FailingDisk::Trouble::Full);
+  Player().AddCoin(1);
+  const auto expectClear = [&](const std::string& view, const std::string& screen) {
+    SCOPED_TRACE(view);
+    Engine::SceneObject& badge = *FindAll("SaveNotice/Notice").at(0);
+    const Engine::Rect notice = Engine::ScreenRectOf(badge);
+    int checked = 0;
+    for (Engine::SceneObject* below : ActiveUiObjects()) {
+      const std::string described = Describe(*below);
+      if (described.find(screen) == std::string::npos || below->IsWithin(badge)) continue;
+      if (Engine::TapTargetOf(below) != below && !below->Name().ends_with("Power")) continue;
+      ++checked;
+      const Engine::Rect overlap = Engine::ScreenRectOf(*below).Intersection(notice);
+      EXPECT_FALSE(overlap.size.x > 0 && overlap.size.y > 0) << described << " lies under the notice";
+    }
+    EXPECT_GT(checked, 2);
+  };
+  const std::pair<MainItemType, std::vector<std::string>> pages[] = {
+      {MainItemType::Battle, {""}},
+      {MainItemType::Card, {""}},
+      {MainItemType::Hero, {"Tabs/Grade", "Tabs/Heroes", "Tabs/Book"}},
+      {MainItemType::Bag, {"Tabs/All", "Tabs/Item", "Tabs/SoulStone", "Tabs/Equip"}},
+      {MainItemType::Shop, {""}},
+  };
+  for (const Engine::Vec2 size : {Engine::Vec2{540, 960}, {960, 540}, {800, 800}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Engine::Runtime::Get().SetScreen(size);
+    for (const auto& [page, tabs] : pages) {
+      GameBoard::Ins()->ShowPage(page);
+      for (const std::string& tab : tabs) {
+        if (!tab.empty()) Tap(tab);
+        Play("wait 0.5");
+        expectClear(fmt::format("page {} {}", static_cast<int>(page), tab), "/GameBoard(Clone)/");
+      }
+    }
+    GameBoard::Ins()->ShowPage(MainItemType::Battle);
+    for (const std::string board : {"BattleTeamBoard", "HeroDetailBoard"}) {
+      Play(fmt::format("open UI/{}\nwait 1", board));
+      expectClear(board, fmt::format("/{}(Clone)/", board));
+      Play("back\nwait 1");
+    }
+  }
+  TakeErrors();
 }
 
 TEST_F(MainBoardTest, TheCoinPileGrowsWithTheIdleTime) {

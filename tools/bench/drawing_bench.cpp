@@ -10,6 +10,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/grid_list.h"
 #include "engine/ui/text.h"
+#include "framework/localisation/localization.h"
 
 namespace Bench {
 namespace {
@@ -102,6 +103,8 @@ void LayOutText(benchmark::State& state) {
   };
   const Setting setting;
   Runtime runtime(setting.Options);
+  // The Chinese sentence breaks between words, as the language's dictionary and own words find them.
+  if (state.range() == 0) VorqPlugin::Localization::SetLanguage(VorqPlugin::LanguageEnum::zh);
   const std::string_view text = kTexts[state.range()];
   TextStyle style;
   style.MinSize = 24;

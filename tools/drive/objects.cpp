@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/strings.h"
@@ -80,13 +81,23 @@ Vec2 FindTapPoint(std::string_view tail) {
   throw std::runtime_error(cover ? "it is covered by " + PathOf(*cover) : "nothing takes a tap there");
 }
 
+std::string ShownText(Text& text) {
+  const std::vector<Text::Line> lines = text.Lines();
+  if (std::ranges::none_of(lines, &Text::Line::IsWrapped)) return ReplaceAll(text.Value(), "\n", "\\n");
+  std::string shown;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) shown.append(lines[i - 1].IsWrapped ? kWrapMark : "\\n");
+    shown.append(lines[i].Text);
+  }
+  return shown;
+}
+
 std::string Describe(SceneObject& object) {
   const Rect box = ScreenRectOf(object);
   const float top = Runtime::Get().ScreenSize().y - box.Max().y;
   std::string line = fmt::format("{} {} {} {}x{}", PathOf(object), std::lround(box.min.x), std::lround(top),
                                  std::lround(box.size.x), std::lround(box.size.y));
-  if (const Text* text = object.GetComponent<Text>())
-    line += fmt::format(" \"{}\"", ReplaceAll(text->Value(), "\n", "\\n"));
+  if (Text* text = object.GetComponent<Text>()) line += fmt::format(" \"{}\"", ShownText(*text));
   return line;
 }
 

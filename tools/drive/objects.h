@@ -8,6 +8,10 @@
 
 #include "engine/scene/scene_object.h"
 
+namespace Engine {
+class Text;
+}
+
 namespace Drive {
 
 // Parents first.
@@ -22,6 +26,11 @@ Engine::Vec2 FindTapPoint(std::string_view tail);
 
 // Its path, its rectangle in a screenshot, and its text.
 std::string Describe(Engine::SceneObject& object);
+
+// Where a text was broken to fit its box, in `tree`.
+inline constexpr std::string_view kWrapMark = "⏎";
+// A label's text as `tree` shows it: a line feed of the text as "\n", and a break made to fit as kWrapMark.
+std::string ShownText(Engine::Text& text);
 
 // The game's state in 16 hexadecimal digits: every saved value, and each active UI object by its path and its text.
 // Two plays that part ways differ in it from then on. Places on the screen are left out: they are rounded from floats,

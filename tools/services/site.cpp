@@ -18,6 +18,7 @@ constexpr int kBadRequest = 400;
 JObject ReadObject(const std::filesystem::path& file) {
   const std::optional<JObject> object = JObject::OptParse(ReadFile(file).value_or(""), std::nullopt);
   if (!object) throw std::runtime_error(file.string() + " is missing or is not a JSON object");
+  object->ReadWhole();  // the server's threads read it in turn
   return *object;
 }
 
@@ -65,6 +66,7 @@ void Site::Post(const std::string& path, std::function<Reply(const Request&)> ha
       return reply;
     } catch (const std::exception& error) {
       records = JObject::OptParse(savedRecords);  // A request that fails changes nothing.
+      records.ReadWhole();
       return Reply(kBadRequest, error.what());
     }
   };

@@ -10,7 +10,7 @@
 #include "client/base_module.h"
 #include "client/events/client_event.h"
 #include "client/player/currency_type.h"
-#include "framework/ui_stack/bound.h"
+#include "engine/core/handle.h"
 
 namespace Engine {
 class SpriteAtlas;

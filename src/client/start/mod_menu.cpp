@@ -46,7 +46,7 @@ void ModMenu::OnCreate() {
 void ModMenu::OnStart() {
   Client& client = Client::Create();
   UpdateManager::Ins()->Init(client.Config.VersionCode, false);
-  client.Init(Guarded(*this, [this] {
+  client.Init(Bound<>(*this, [this] {
     StartRoutine(LoadGame());
     CheckUpdateIfNeed();
   }));

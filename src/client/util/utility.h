@@ -9,7 +9,7 @@
 #include "client/namespaces.h"
 #include "engine/core/color.h"
 #include "engine/core/event.h"
-#include "framework/ui_stack/bound.h"
+#include "engine/core/handle.h"
 #include "framework/util/singleton.h"
 
 namespace Engine {

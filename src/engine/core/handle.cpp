@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/log.h"
+
 namespace Engine {
 
 struct Tracked::Table {
@@ -69,8 +71,10 @@ std::string NameOfType(const std::type_info& type) {
   return colon == std::string::npos ? name : name.substr(colon + 1);
 }
 
-void ThrowNullHandle(const std::type_info& pointerType) {
-  throw std::logic_error("a null handle to " + NameOfType(pointerType) + " was followed");
+void ThrowNullHandle(const std::type_info& pointerType, std::source_location madeAt) {
+  std::string message = "a null handle to " + NameOfType(pointerType) + " was followed";
+  if (madeAt.line() != 0) message += " (set at " + Log::Place(madeAt) + ")";
+  throw std::logic_error(message);
 }
 
 }  // namespace Engine

@@ -29,6 +29,8 @@ void Write(Level level, std::string_view line) {
   }
 }
 
+std::string Place(const std::source_location& where) { return fmt::format("{}:{}", where.file_name(), where.line()); }
+
 void SetConsoleEnabled(bool enabled) { consoleEnabled = enabled; }
 
 Listener SetListener(Listener listener) { return std::exchange(currentListener, std::move(listener)); }

@@ -5,6 +5,8 @@
 
 #include <exception>
 #include <functional>
+#include <source_location>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -30,14 +32,18 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
   Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-// Runs `step`. An exception is logged as an error of `what` and goes no further; the result says whether all went well.
+// "file:line", the file from the top of the checkout, as the build writes every path.
+std::string Place(const std::source_location& where);
+
+// Runs `step`. An exception is logged as an error of `what`, with the place of the call, and goes no further; the
+// result says whether all went well.
 template <class Step>
-bool Contain(std::string_view what, Step&& step) {
+bool Contain(std::string_view what, Step&& step, std::source_location where = std::source_location::current()) {
   try {
     step();
     return true;
   } catch (const std::exception& error) {
-    Error("{}: {}", what, error.what());
+    Error("{}: {} ({})", what, error.what(), Place(where));
     return false;
   }
 }

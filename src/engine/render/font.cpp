@@ -159,7 +159,9 @@ Font::Font() : library(std::make_unique<Library>()) {
   }
   // Only looked for here, so that a missing file is reported at the start rather than at the first text needing it.
   for (std::size_t i = 0; i < kFaces.size(); ++i) {
-    const auto& file = library->Files[i] = Runtime::Get().Options().ContentDir / "fonts" / kFaces[i].Name;
+    const std::vector<std::filesystem::path>& given = Runtime::Get().Options().FaceFiles;
+    const auto& file = library->Files[i] =
+        i < given.size() ? given[i] : Runtime::Get().Options().ContentDir / "fonts" / kFaces[i].Name;
     if (std::error_code error; !std::filesystem::is_regular_file(file, error)) {
       throw std::runtime_error(fmt::format("cannot read the font {}", file.string()));
     }

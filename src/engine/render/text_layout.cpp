@@ -56,7 +56,20 @@ struct Scratch {
   std::u32string Codes;
   std::vector<std::uint8_t> Levels;
   std::vector<const Glyph*> Glyphs;
-  std::vector<std::uint8_t> Breaks;
+  std::vector<BreakChance> Breaks;
+  // For breaking a paragraph: the widths before each letter, the places where a line may start, and the best way
+  // found to reach each of them.
+  std::vector<float> Widths;
+  std::vector<int> Characters;
+  std::vector<std::uint32_t> Starts;
+  std::vector<BreakChance> StartChances;
+  std::vector<std::uint32_t> Pending;
+  struct Step {
+    int Lines = 0;
+    float Cost = 0;
+    std::int32_t From = -1;
+  };
+  std::vector<Step> Steps;
   std::unordered_set<char32_t> ReportedOutside;  // Each missing character of outside text is reported once.
 };
 
@@ -81,6 +94,10 @@ Raster RasterFor(const Affine& toScreen, float fontSize) {
 
 }  // namespace
 
+void TextLayout::ChooseLanguage(const TextLanguage& language) { PerRun<TextLanguage>() = language; }
+
+const TextLanguage& TextLayout::ChosenLanguage() { return PerRun<TextLanguage>(); }
+
 void TextLayout::Build(std::string_view text, const TextStyle& newStyle, glm::vec2 room) {
   style = newStyle;
   Shape(text);
@@ -104,6 +121,7 @@ void TextLayout::Shape(std::string_view text) {
     if (code == U'\t') code = U' ';
     if (code == U'\n' || !IsInvisible(code) || IsJoiner(code)) codes.push_back(code);
   }
+  source = codes;
 
   std::vector<std::uint8_t>& levels = PerRun<Scratch>().Levels;
   levels.assign(codes.size(), 0);
@@ -146,9 +164,10 @@ void TextLayout::Shape(std::string_view text) {
     }
   }
 
-  std::vector<std::uint8_t>& breaks = PerRun<Scratch>().Breaks;
-  FindLineBreaks(codes, font.Chosen().IsChinese, breaks);
+  std::vector<BreakChance>& breaks = PerRun<Scratch>().Breaks;
+  FindLineBreaks(codes, ChosenLanguage(), breaks);
 
+  const auto sourceAt = [](std::size_t at) { return static_cast<std::uint32_t>(at); };
   letters.clear();
   letters.reserve(codes.size());
   for (std::size_t i = 0; i < codes.size();) {
@@ -159,7 +178,7 @@ void TextLayout::Shape(std::string_view text) {
     }
     if (glyph->IsMissing || !font.IsShaped(glyph->Face)) {
       if (glyph->IsMissing) ReportMissing(codes[i], text);
-      letters.push_back({glyph, codes[i], glyph->Advance, {}, levels[i], true, breaks[i] != 0});
+      letters.push_back({glyph, codes[i], glyph->Advance, {}, levels[i], true, breaks[i], sourceAt(i)});
       ++i;
       continue;
     }
@@ -173,7 +192,8 @@ void TextLayout::Shape(std::string_view text) {
       const Glyph& shape = placed.Index == 0 ? font.Missing() : font.GlyphAt(glyph->Face, placed.Index);
       const bool startsCluster = placed.Cluster != lastCluster;
       letters.push_back({&shape, code, placed.Index == 0 ? shape.Advance : placed.Advance, placed.Offset, levels[i],
-                         startsCluster, startsCluster && breaks[i + placed.Cluster] != 0});
+                         startsCluster, startsCluster ? breaks[i + placed.Cluster] : BreakChance::None,
+                         sourceAt(i + placed.Cluster)});
       lastCluster = placed.Cluster;
     }
     i = end;
@@ -202,105 +222,137 @@ void TextLayout::Arrange(float newFontSize, glm::vec2 room) {
 
 void TextLayout::BreakLines(float roomWidth) {
   lines.clear();
-  Line line{0, 0, 0};
-  Line upToBreak = line;  // The line as it would be if it ended at its last chance to.
-  std::size_t afterBreak = 0;
-  float pen = 0;
-  const auto startLineAt = [&](std::size_t first) {
-    line = upToBreak = {first, first, 0};
-    pen = 0;
-    return first;
-  };
-
-  for (std::size_t i = 0; i < letters.size();) {
-    const Letter& letter = letters[i];
-    if (letter.Code == U'\n') {
-      lines.push_back(line);
-      i = startLineAt(i + 1);
-      continue;
-    }
-    if (letter.Code != U' ' && line.End > line.First) {
-      if (letter.BreaksBefore) {
-        upToBreak = line;
-        afterBreak = i;
-      }
-      const bool splitsWord = upToBreak.End == upToBreak.First;
-      // Our own words are never split: such a line is too wide, which asks for a smaller size. A typed code or name
-      // may be, between its clusters.
-      if (pen + letter.Advance > roomWidth && splitsWord) fits = style.IsOutsideInput;
-      if (pen + letter.Advance > roomWidth && (!splitsWord || (style.IsOutsideInput && letter.StartsCluster))) {
-        lines.push_back(splitsWord ? line : upToBreak);
-        lines.back().IsWrapped = true;
-        i = startLineAt(splitsWord ? i : afterBreak);
-        continue;
-      }
-    }
-    pen += letter.Advance;
-    ++i;
-    if (letter.Code != U' ' || !style.Wrap) line = {line.First, i, pen};
+  isOrphaned = false;
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (letters[i].Code != U'\n') continue;
+    BreakParagraph(first, i, roomWidth);
+    first = i + 1;
   }
-  lines.push_back(line);
-  AvoidOrphans(roomWidth);
+  BreakParagraph(first, letters.size(), roomWidth);
 }
 
-void TextLayout::AvoidOrphans(float roomWidth) {
-  isOrphaned = false;
-  // Up to two: that is all the rule needs to know.
-  const auto countCharacters = [&](std::size_t first, std::size_t end) {
-    int count = 0;
-    for (std::size_t i = first; i < end && count < 2; ++i)
-      count += letters[i].StartsCluster && IsCharacter(letters[i].Code);
-    return count;
+void TextLayout::BreakParagraph(std::size_t first, std::size_t end, float roomWidth) {
+  // What a line costs: the room it leaves, squared, so that the lines of a paragraph come out even; a break that is
+  // not at the end of a clause; and worst, a line of one character or a last line of one word.
+  constexpr float kWordBreak = 0.2f;
+  constexpr float kLooseBreak = 0.5f;
+  constexpr float kInsideBreak = 1;
+  constexpr float kFullEnoughForClause = 0.4f;
+  constexpr float kShortLastLine = 1;
+  constexpr float kCharacterAlone = 100;
+  constexpr float kOverflow = 1000;
+
+  Scratch& scratch = PerRun<Scratch>();
+  std::vector<float>& widths = scratch.Widths;
+  widths.assign(1, 0);
+  for (std::size_t i = first; i < end; ++i) widths.push_back(widths.back() + letters[i].Advance);
+  // A line ends before the spaces at which it breaks.
+  const auto endOf = [&](std::size_t at) {
+    if (style.Wrap) {
+      while (at > first && letters[at - 1].Code == U' ') --at;
+    }
+    return at;
   };
-  // A paragraph's last line should hold more than its last word: two words apart, or three pieces of Chinese.
-  const auto isLastWordOnly = [&](std::size_t first, std::size_t end) {
-    constexpr int kFewestPieces = 3;
+  const auto widthOf = [&](std::size_t from, std::size_t to) {
+    return widths[endOf(to) - first] - widths[from - first];
+  };
+
+  const float whole = widthOf(first, end);
+  if (!style.Wrap || whole <= roomWidth) {
+    lines.push_back({first, endOf(end), whole});
+    return;
+  }
+
+  // Where a line may start. A title or a hyphenated word breaks inside only when it alone is wider than a line, and
+  // typed text, which has no words of ours, between any two clusters where a piece is wider still.
+  std::vector<std::uint32_t>& starts = scratch.Starts;
+  std::vector<BreakChance>& chances = scratch.StartChances;
+  std::vector<std::uint32_t>& pending = scratch.Pending;
+  starts.assign(1, static_cast<std::uint32_t>(first));
+  chances.assign(1, BreakChance::None);
+  pending.clear();
+  const auto addStart = [&](std::size_t at, BreakChance chance) {
+    starts.push_back(static_cast<std::uint32_t>(at));
+    chances.push_back(chance);
+  };
+  for (std::size_t i = first + 1; i <= end; ++i) {
+    const BreakChance chance = i < end ? letters[i].Chance : BreakChance::Clause;
+    if (chance == BreakChance::None || (i < end && letters[i].Code == U' ')) continue;
+    if (chance == BreakChance::Inside) {
+      pending.push_back(static_cast<std::uint32_t>(i));
+      continue;
+    }
+    if (!pending.empty() && widthOf(starts.back(), i) > roomWidth) {
+      for (const std::uint32_t at : pending) addStart(at, BreakChance::Inside);
+    }
+    pending.clear();
+    if (style.IsOutsideInput && widthOf(starts.back(), i) > roomWidth) {
+      for (std::size_t at = starts.back() + 1; at < i; ++at) {
+        if (letters[at].StartsCluster && letters[at].Code != U' ') addStart(at, BreakChance::Inside);
+      }
+    }
+    if (i < end) addStart(i, chance);
+  }
+  addStart(end, BreakChance::Clause);
+
+  std::vector<int>& characters = scratch.Characters;  // What counts towards a line's characters, before each letter.
+  characters.assign(1, 0);
+  for (std::size_t i = first; i < end; ++i)
+    characters.push_back(characters.back() + (letters[i].StartsCluster && IsCharacter(letters[i].Code)));
+  const auto countCharacters = [&](std::size_t from, std::size_t to) {
+    return characters[to - first] - characters[from - first];
+  };
+  // A paragraph's last line should hold more than its last word: two words apart, or in Chinese, two words of
+  // three characters, so never "伤害。" alone.
+  const auto isLastWordOnly = [&](std::size_t from, std::size_t to) {
     int pieces = 1;
-    for (std::size_t i = first + 1; i < end; ++i) {
-      if (!letters[i].BreaksBefore) continue;
+    for (std::size_t i = from; i < to; ++i) {
+      if (i == from || letters[i].Chance == BreakChance::None) continue;
       if (letters[i - 1].Code == U' ') return false;
       ++pieces;
     }
-    return pieces < kFewestPieces;
+    return pieces < 2 || countCharacters(from, to) < 3;
   };
-  const auto widthOf = [&](std::size_t first, std::size_t end) {
-    float width = 0;
-    for (std::size_t i = first; i < end; ++i) width += letters[i].Advance;
-    return width;
-  };
-  for (std::size_t row = 0; row < lines.size(); ++row) {
-    Line& line = lines[row];
-    const bool isBroken = line.IsWrapped || (row > 0 && lines[row - 1].IsWrapped);
-    const bool isAlone = isBroken && countCharacters(line.First, line.End) == 1;
-    const bool endsParagraph = row > 0 && lines[row - 1].IsWrapped && !line.IsWrapped;
-    const bool isShort = endsParagraph && isLastWordOnly(line.First, line.End);
-    if (!isAlone && !isShort) continue;
-    if (row == 0 || !lines[row - 1].IsWrapped) {
-      isOrphaned = true;
-      continue;
+  const auto costOf = [&](std::size_t from, std::size_t to, BreakChance chance, float width) {
+    const bool isLast = to == end;
+    const float room = (roomWidth - width) / roomWidth;
+    float cost = width > roomWidth ? kOverflow : room * room;
+    if (!isLast && (chance != BreakChance::Clause || width < kFullEnoughForClause * roomWidth)) {
+      cost += chance == BreakChance::Inside ? kInsideBreak : chance == BreakChance::Loose ? kLooseBreak : kWordBreak;
     }
-    // The latest break in the line above that leaves two characters on each line and fits; better still, one that
-    // leaves the last line more than its last word.
-    Line& above = lines[row - 1];
-    const auto mend = [&](bool wantsWords) {
-      for (std::size_t at = line.First - 1; at > above.First + 1; --at) {
-        if (!letters[at].BreaksBefore || letters[at].Code == U' ') continue;
-        std::size_t aboveEnd = at;
-        while (aboveEnd > above.First && letters[aboveEnd - 1].Code == U' ') --aboveEnd;
-        const float width = widthOf(at, line.End);
-        if (countCharacters(above.First, aboveEnd) < 2 || width > roomWidth) continue;
-        if (wantsWords && endsParagraph && isLastWordOnly(at, line.End)) continue;
-        above.End = aboveEnd;
-        above.Width = widthOf(above.First, aboveEnd);
-        line.First = at;
-        line.Width = width;
-        return true;
-      }
-      return false;
-    };
-    // Only a character alone asks for a smaller size; a short last line is mended where it can be.
-    if (!mend(true) && isAlone) isOrphaned |= !mend(false);
+    if (countCharacters(from, endOf(to)) == 1) cost += kCharacterAlone;
+    if (isLast && isLastWordOnly(from, end)) cost += kShortLastLine;
+    return cost;
+  };
+
+  // The fewest lines, and of those the cheapest: each start is reached the best way from an earlier one.
+  std::vector<Scratch::Step>& steps = scratch.Steps;
+  steps.assign(starts.size(), {});
+  const auto isBetter = [](const Scratch::Step& a, const Scratch::Step& b) {
+    return b.From < 0 || a.Lines < b.Lines || (a.Lines == b.Lines && a.Cost < b.Cost);
+  };
+  for (std::size_t from = 0; from + 1 < starts.size(); ++from) {
+    if (from > 0 && steps[from].From < 0) continue;
+    for (std::size_t to = from + 1; to < starts.size(); ++to) {
+      const float width = widthOf(starts[from], starts[to]);
+      if (width > roomWidth && to > from + 1) break;
+      const Scratch::Step step{steps[from].Lines + 1,
+                               steps[from].Cost + costOf(starts[from], starts[to], chances[to], width),
+                               static_cast<std::int32_t>(from)};
+      if (isBetter(step, steps[to])) steps[to] = step;
+    }
   }
+
+  const std::size_t firstLine = lines.size();
+  for (std::size_t to = starts.size() - 1; to > 0; to = static_cast<std::size_t>(steps[to].From)) {
+    const std::size_t from = starts[static_cast<std::size_t>(steps[to].From)];
+    const float width = widthOf(from, starts[to]);
+    if (width > roomWidth) fits = false;
+    isOrphaned |= countCharacters(from, endOf(starts[to])) == 1;
+    lines.push_back({from, endOf(starts[to]), width, to + 1 < starts.size()});
+  }
+  std::reverse(lines.begin() + static_cast<std::ptrdiff_t>(firstLine), lines.end());
 }
 
 void TextLayout::Order() {
@@ -346,6 +398,16 @@ std::vector<TextLayout::DrawnGlyph> TextLayout::LineGlyphs(std::size_t line) con
     drawn.push_back({letter.Shape, letter.Code});
   }
   return drawn;
+}
+
+std::string TextLayout::LineText(std::size_t line) const {
+  const Line& shown = lines[line];
+  if (shown.First >= shown.End) return {};
+  const std::size_t end = shown.End < letters.size() ? letters[shown.End].Source : source.size();
+  std::u32string_view codes = std::u32string_view(source).substr(letters[shown.First].Source);
+  codes = codes.substr(0, end - letters[shown.First].Source);
+  while (!codes.empty() && (codes.back() == U' ' || codes.back() == U'\n')) codes.remove_suffix(1);
+  return Utf8::Encode(codes);
 }
 
 Rect TextLayout::EndCaret(const Rect& box) const {

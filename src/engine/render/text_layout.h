@@ -6,11 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/line_breaks.h"
 
 namespace Engine {
 
@@ -39,6 +41,10 @@ class TextLayout {
  public:
   static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
+  // Set with the language, for every text laid out after: where its lines may break.
+  static void ChooseLanguage(const TextLanguage& language);
+  static const TextLanguage& ChosenLanguage();
+
   // Lays the text out for a box of size `room`, either side of which may be kUnbounded. Any bytes are safe.
   void Build(std::string_view text, const TextStyle& newStyle, glm::vec2 room);
 
@@ -57,6 +63,10 @@ class TextLayout {
   };
   std::size_t LineCount() const { return lines.size(); }
   std::vector<DrawnGlyph> LineGlyphs(std::size_t line) const;
+  // The characters of a line in reading order, without the spaces at which it was broken.
+  std::string LineText(std::size_t line) const;
+  // Whether the line was broken to fit, rather than ended by the text.
+  bool IsWrapped(std::size_t line) const { return lines[line].IsWrapped; }
 
   // Draws the text aligned in `box`, in the list's current space.
   void Draw(DrawList& list, const Rect& box, const TextPaint& paint) const;
@@ -70,7 +80,8 @@ class TextLayout {
     glm::vec2 Offset;    // In ems, from the pen.
     std::uint8_t Level;  // Of direction: odd levels run from right to left.
     bool StartsCluster;
-    bool BreaksBefore;  // Only ever before the first glyph of a cluster.
+    BreakChance Chance;    // Of a break before it; only ever before the first glyph of a cluster.
+    std::uint32_t Source;  // Where its cluster starts among the characters of the text.
   };
   // Letters [First, End), without the spaces at which the line was broken. The width is in ems.
   struct Line {
@@ -82,8 +93,8 @@ class TextLayout {
   void Shape(std::string_view text);
   void ReportMissing(char32_t code, std::string_view text) const;
   void BreakLines(float roomWidth);
-  // Pulls letters down onto a line that would hold one character alone; `isOrphaned` tells when it could not.
-  void AvoidOrphans(float roomWidth);
+  // Breaks the letters [first, end), which hold no line feed, into lines no wider than `roomWidth` where they can be.
+  void BreakParagraph(std::size_t first, std::size_t end, float roomWidth);
   void Arrange(float newFontSize, glm::vec2 room);
   // Where the letters of each line stand from left to right, when some run the other way.
   void Order();
@@ -93,6 +104,7 @@ class TextLayout {
 
   TextStyle style;
   std::vector<Letter> letters;
+  std::u32string source;  // The characters that the letters show.
   std::vector<Line> lines;
   std::vector<std::size_t> order;  // Letters by place in their line, as drawn; empty when all run left to right.
   glm::vec2 size{};

@@ -26,9 +26,14 @@ struct OpenFile {
 void CreateFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) {
-    throw StorageError(fmt::format("Cannot create the folder {}: {}", folder.string(), error.message()), error.value());
+  if (!error) return;
+  if (const auto link = DanglingLinkOn(folder)) {
+    throw StorageError(fmt::format("Cannot create the folder {}: the link {} leads to {}, which is missing",
+                                   folder.string(), link->first.string(), link->second.string()),
+                       StorageFault::DanglingLink, link->first, link->second);
   }
+  throw StorageError(fmt::format("Cannot create the folder {}: {}", folder.string(), error.message()),
+                     FaultOfSystemError(error.value()), folder);
 }
 
 bool WriteAll(const OpenFile& file, std::string_view bytes) {
@@ -42,6 +47,40 @@ bool WriteAll(const OpenFile& file, std::string_view bytes) {
 }
 
 }  // namespace
+
+StorageFault FaultOfSystemError(int systemError) {
+  using enum StorageFault;
+  switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+      return DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return ReadOnly;
+    case EWOULDBLOCK:
+      return SecondCopy;
+    case ENOTDIR:
+    case EEXIST:
+      return NotAFolder;
+    default:
+      return Other;
+  }
+}
+
+std::optional<std::pair<fs::path, fs::path>> DanglingLinkOn(const fs::path& path) {
+  fs::path prefix;
+  for (const fs::path& part : fs::absolute(path).lexically_normal()) {
+    prefix /= part;
+    std::error_code error;
+    if (!fs::is_symlink(prefix, error)) {
+      if (!fs::exists(prefix, error)) return std::nullopt;  // nothing further on the way can be a link
+      continue;
+    }
+    if (!fs::exists(prefix, error)) return std::pair(prefix, fs::read_symlink(prefix, error));
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> ReadFile(const fs::path& path) {
   const OpenFile file(path, O_RDONLY);
@@ -66,7 +105,8 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, Outlast o
       rename(temporary.c_str(), path.c_str()) != 0) {
     const int cause = errno;
     unlink(temporary.c_str());
-    throw StorageError(fmt::format("Cannot write {}: {}", path.string(), std::strerror(cause)));
+    throw StorageError(fmt::format("Cannot write {}: {}", path.string(), std::strerror(cause)),
+                       FaultOfSystemError(cause), path);
   }
   if (flush) fsync(OpenFile(folder, O_RDONLY | O_DIRECTORY).Descriptor);  // makes the new name last
 }
@@ -79,7 +119,7 @@ FolderLock::FolderLock(const fs::path& folder) {
     throw StorageError(cause == EWOULDBLOCK
                            ? fmt::format("Another copy of the game is already running on {}", folder.string())
                            : fmt::format("Cannot use the folder {}: {}", folder.string(), std::strerror(cause)),
-                       cause);
+                       FaultOfSystemError(cause), folder);
   }
   descriptor = std::exchange(opened.Descriptor, -1);
 }

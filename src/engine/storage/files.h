@@ -6,15 +6,38 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
-// Its text names the file and is fit to show to the player. `SystemError` is the system's number for the cause, when
-// there is one.
-struct StorageError : std::runtime_error {
-  explicit StorageError(const std::string& text, int systemError = 0) : runtime_error(text), SystemError(systemError) {}
-  int SystemError;
+// What keeps the game from using a folder or a file, as the player is told of it.
+enum class StorageFault {
+  Other,
+  DiskFull,
+  ReadOnly,      // the folder or the file can't be written
+  DanglingLink,  // a link on the way leads to nothing; whatever it led to is untouched
+  SecondCopy,    // another copy of the game has the folder
+  HeldByOther,   // another program holds the save
+  NotAFolder,    // a file stands where a folder should be
 };
+
+// The fault that the system's error number means.
+StorageFault FaultOfSystemError(int systemError);
+
+// Its text names the file and is fit for the log. `Place` is the folder or file the fault is in, and `LinkTarget`
+// where a dangling link leads.
+struct StorageError : std::runtime_error {
+  explicit StorageError(const std::string& text, StorageFault fault = StorageFault::Other,
+                        std::filesystem::path place = {}, std::filesystem::path linkTarget = {})
+      : runtime_error(text), Fault(fault), Place(std::move(place)), LinkTarget(std::move(linkTarget)) {}
+  StorageFault Fault;
+  std::filesystem::path Place;
+  std::filesystem::path LinkTarget;
+};
+
+// The first link on the way to `path` that leads nowhere, if there is one, with where it leads.
+std::optional<std::pair<std::filesystem::path, std::filesystem::path>> DanglingLinkOn(
+    const std::filesystem::path& path);
 
 // Nothing when the file is missing or can't be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);

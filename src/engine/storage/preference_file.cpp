@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -40,6 +41,7 @@ struct SqliteError {
         return ReadOnly;
       case SQLITE_BUSY:
       case SQLITE_LOCKED:
+      case SQLITE_PROTOCOL:  // the log's locks were held throughout the wait
         return InUse;
       default:
         break;
@@ -112,6 +114,20 @@ std::string CopyName(const fs::path& path, int index) {
   return index == 0 ? path.string() + ".good" : fmt::format("{}.good-{}", path.string(), index + 1);
 }
 
+// What keeps the game from starting on a save that it cannot open.
+StorageFault StartFaultOf(Preferences::Fault fault) {
+  switch (fault) {
+    case Preferences::Fault::DiskFull:
+      return StorageFault::DiskFull;
+    case Preferences::Fault::ReadOnly:
+      return StorageFault::ReadOnly;
+    case Preferences::Fault::InUse:
+      return StorageFault::HeldByOther;
+    default:
+      return StorageFault::Other;
+  }
+}
+
 }  // namespace
 
 void PreferenceFile::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
@@ -119,6 +135,12 @@ void PreferenceFile::Closer::operator()(sqlite3* connection) const { sqlite3_clo
 PreferenceFile::PreferenceFile(const fs::path& folder, Values& values)
     : lock(folder), path(fs::absolute(folder) / "prefs.db") {
   for (int index = 0; index < kCopies; ++index) copies[index] = CopyName(path, index);
+  // Whatever the link led to is untouched, and it is no loss to be mended from a copy.
+  if (std::error_code error; fs::is_symlink(path, error) && !fs::exists(path, error)) {
+    const fs::path target = fs::read_symlink(path, error);
+    throw StorageError(fmt::format("The save {} is a link to {}, which is missing", path.string(), target.string()),
+                       StorageFault::DanglingLink, path, target);
+  }
   // Where there is a spare there has been a save, so a missing or emptied file is a loss and no first start.
   const bool hasCopy = std::ranges::any_of(copies, [](const fs::path& copy) { return fs::exists(copy); });
   if (!Load(values, hasCopy)) Recover(values);
@@ -129,24 +151,58 @@ PreferenceFile::~PreferenceFile() {
   if (db) Checkpoint();
 }
 
+void PreferenceFile::Connect() {
+  db.reset();
+  MendLeftovers();
+  sqlite3* opened = nullptr;
+  // SQLite opens a file it may not write for reading alone, and says so only when asked.
+  const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db.reset(opened);
+  Check(opened, result);
+  isReadOnly = sqlite3_db_readonly(opened, "main") == 1;
+  // Closing must not write into a file that turns out to be damaged.
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_extended_result_codes(opened, 1);
+  sqlite3_busy_timeout(opened, kBusyMilliseconds);
+}
+
+void PreferenceFile::Prepare(bool isNew) {
+  sqlite3* opened = db.get();
+  if (!isReadOnly) Execute(opened, "PRAGMA journal_mode=WAL");
+  Execute(opened, "PRAGMA synchronous=FULL");
+  // So that saving never needs more than a bounded room beside the file.
+  Execute(opened,
+          fmt::format("PRAGMA wal_autocheckpoint={}; PRAGMA journal_size_limit={}", kLogBytes / kPageBytes, kLogBytes)
+              .c_str());
+  if (isNew && !isReadOnly) Execute(opened, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT)");
+}
+
+// A run on a file that it could not write leaves a log and an index that it could not write either, and they would
+// keep this run from writing once the file may be written again. The index holds nothing that the log and the file
+// don't, so it goes; the log is written afresh with the same bytes. Nothing else has them open: the folder is locked,
+// and our own connection is closed.
+void PreferenceFile::MendLeftovers() {
+  if (access(path.c_str(), W_OK) != 0) return;
+  const std::string index = path.string() + "-shm";
+  if (access(index.c_str(), F_OK) == 0 && access(index.c_str(), W_OK) != 0 && unlink(index.c_str()) == 0) {
+    Log::Info("Removed the index {}, which could not be written", index);
+  }
+  const std::string log = path.string() + "-wal";
+  if (access(log.c_str(), F_OK) != 0 || access(log.c_str(), W_OK) == 0) return;
+  Log::Contain("Making the save's log writable again", [&log] {
+    const std::optional<std::string> bytes = ReadFile(log);
+    if (!bytes) throw StorageError(fmt::format("Cannot read {}", log));
+    WriteFileAtomically(log, *bytes);
+  });
+}
+
 bool PreferenceFile::Load(Values& values, bool mustExist) {
   if (mustExist && !HasBytes(path)) return false;
   try {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path.c_str(), &opened);
-    db.reset(opened);
-    Check(opened, result);
-    // Closing must not write into a file that turns out to be damaged.
-    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_extended_result_codes(opened, 1);
-    sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    Connect();
+    sqlite3* opened = db.get();
     if (!IsSound(opened)) throw SqliteError{SQLITE_CORRUPT};
-    Execute(opened, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
-    // So that saving never needs more than a bounded room beside the file.
-    Execute(opened,
-            fmt::format("PRAGMA wal_autocheckpoint={}; PRAGMA journal_size_limit={}", kLogBytes / kPageBytes, kLogBytes)
-                .c_str());
-    if (!mustExist) Execute(opened, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT)");
+    Prepare(!mustExist);
     for (Statement rows(opened, "SELECT key, value FROM prefs"); rows.NextRow();) {
       values.emplace(rows.Column(0), rows.Column(1));
     }
@@ -156,10 +212,8 @@ bool PreferenceFile::Load(Values& values, bool mustExist) {
     db.reset();
     values.clear();
     if (error.MeansDamage()) return false;
-    // As the folder's own trouble, for the player's message.
-    constexpr std::array kErrors{0, ENOSPC, EACCES, EIO, EBUSY};
     throw StorageError(fmt::format("Cannot open the save {}: {}", path.string(), error.Text),
-                       kErrors[static_cast<size_t>(error.Cause())]);
+                       StartFaultOf(error.Cause()), path);
   }
 }
 
@@ -208,6 +262,7 @@ fs::path PreferenceFile::SetAside() {
 
 bool PreferenceFile::RefreshCopies(bool isChecked) {
   return Log::Contain("Keeping a spare copy of the save", [this, isChecked] {
+    if (!db) throw StorageError(fmt::format("{} is not open", path.string()));
     if (!isChecked && !IsSound(db.get()))
       throw StorageError(fmt::format("{} fails its check, so the copies are kept", path.string()));
     sqlite3_int64 size = 0;
@@ -226,11 +281,20 @@ bool PreferenceFile::RefreshCopies(bool isChecked) {
 }
 
 void PreferenceFile::Checkpoint() {
-  sqlite3_exec(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+  if (db) sqlite3_exec(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
 }
 
 void PreferenceFile::Write(const Values& values, const Keys& changed) {
   try {
+    // A connection that failed may keep failing where a fresh one would not: one that could only read, or one whose
+    // log could not be made.
+    if (mustReconnect || isReadOnly) {
+      Connect();
+      Prepare(false);
+      sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+      mustReconnect = false;
+    }
+    if (isReadOnly) throw SqliteError{SQLITE_READONLY, "the file can only be read"};
     Execute(db.get(), "BEGIN IMMEDIATE");
     Statement put(db.get(), "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
     Statement erase(db.get(), "DELETE FROM prefs WHERE key = ?");
@@ -243,7 +307,10 @@ void PreferenceFile::Write(const Values& values, const Keys& changed) {
     }
     Execute(db.get(), "COMMIT");
   } catch (const SqliteError& error) {
-    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (db) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    // A lock or a full disk leave the connection as good as a fresh one would be.
+    mustReconnect =
+        !db || error.Cause() == Preferences::Fault::ReadOnly || error.Cause() == Preferences::Fault::DiskError;
     // Folding the log into the file gives its room back for the next try.
     if (error.Cause() == Preferences::Fault::DiskFull) Checkpoint();
     throw SaveFailure(fmt::format("Cannot write the save {}: {}", path.string(), error.Text), error.Cause());

@@ -43,6 +43,9 @@ class PreferenceFile {
   // did; a failure is logged.
   bool RefreshCopies(bool isChecked = false);
 
+  // Opened on a file that it may only read; each write tries again to open it for writing.
+  bool IsReadOnly() const { return isReadOnly; }
+
   Preferences::Recovery Recovered = Preferences::Recovery::None;
   int64_t RestoredCopyTime = 0;  // Unix seconds
 
@@ -51,6 +54,9 @@ class PreferenceFile {
     void operator()(sqlite3* connection) const;
   };
 
+  void Connect();
+  void Prepare(bool isNew);
+  void MendLeftovers();
   bool Load(Values& values, bool mustExist);
   void Recover(Values& values);
   std::filesystem::path SetAside();
@@ -60,6 +66,8 @@ class PreferenceFile {
   std::filesystem::path path;
   std::array<std::filesystem::path, kCopies> copies;
   std::unique_ptr<sqlite3, Closer> db;
+  bool isReadOnly = false;
+  bool mustReconnect = false;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/storage/preference_file.h"
+#include "engine/time/wall_clock.h"
 
 namespace Engine::Preferences {
 namespace {
@@ -14,9 +15,15 @@ struct State {
   PreferenceFile::Values values;
   PreferenceFile::Keys changed;
   Fault fault = Fault::None;
-  double untilRetry = 0;  // seconds
-  double sinceCopy = 0;   // seconds
+  double untilRetry = 0;     // seconds
+  double sinceCopy = 0;      // seconds
+  int64_t unsavedSince = 0;  // Unix seconds of the oldest change not yet written; 0 when none waits
 };
+
+void NoteChange(State& state, std::string_view key) {
+  if (state.changed.empty()) state.unsavedSince = WallClock::UnixSeconds();
+  state.changed.emplace(key);
+}
 
 template <class T>
 T GetNumber(std::string_view key, T def) {
@@ -32,7 +39,7 @@ bool HasKey(std::string_view key) { return PerRun<State>().values.contains(key);
 
 void DeleteKey(std::string_view key) {
   State& state = PerRun<State>();
-  if (state.values.erase(std::string(key))) state.changed.emplace(key);
+  if (state.values.erase(std::string(key))) NoteChange(state, key);
 }
 
 std::string GetString(std::string_view key, std::string_view def) {
@@ -49,7 +56,7 @@ void SetString(std::string_view key, std::string_view value) {
   const auto [entry, added] = state.values.try_emplace(std::string(key));
   if (!added && entry->second == value) return;
   entry->second = value;
-  state.changed.insert(entry->first);
+  NoteChange(state, entry->first);
 }
 
 void SetInt(std::string_view key, int value) { SetString(key, fmt::to_string(value)); }
@@ -75,7 +82,15 @@ void Open(const std::filesystem::path& folder) {
   State& state = PerRun<State>();
   state = {};
   state.file = std::make_unique<PreferenceFile>(folder, state.values);
+  if (state.file->IsReadOnly()) {
+    state.fault = Fault::ReadOnly;
+    state.untilRetry = kRetrySeconds;
+    Log::Error("The save in {} can only be read: progress waits in memory, and the game keeps trying to write it",
+               folder.string());
+  }
 }
+
+int64_t UnsavedSince() { return PerRun<State>().unsavedSince; }
 
 namespace {
 
@@ -88,6 +103,7 @@ bool Write(State& state) {
     return false;
   }
   state.changed.clear();
+  state.unsavedSince = 0;
   if (std::exchange(state.fault, Fault::None) != Fault::None) Log::Info("Saving works again, and nothing was lost");
   return true;
 }
@@ -106,6 +122,11 @@ bool Commit(double seconds) {
     state.file->RefreshCopies();
   }
   return true;
+}
+
+bool SaveNow() {
+  State& state = PerRun<State>();
+  return !state.file || state.changed.empty() || Write(state);
 }
 
 void Close() {

@@ -33,6 +33,10 @@ int64_t RestoredCopyTime();
 // Why saving fails, for as long as it does: the player is told, and the writes wait in memory.
 enum class Fault { None, DiskFull, ReadOnly, DiskError, InUse };
 Fault SaveFault();
+// The Unix time of the oldest change that is not on the disk yet; 0 when everything is.
+int64_t UnsavedSince();
+// Tries to write what waits at once, without waiting for the next try; returns whether everything is on the disk.
+bool SaveNow();
 
 // For the runtime. Open throws StorageError when the folder is in use or unusable; until then nothing reaches the disk.
 void Open(const std::filesystem::path& folder);

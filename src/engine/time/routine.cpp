@@ -159,7 +159,7 @@ RunningRoutine StartFreeRoutine(Routine routine, std::source_location where) {
 
 RunningRoutine CallAfter(const Tracked& owner, float gameSeconds, std::function<void()> action,
                          std::source_location where) {
-  return StartFree(Delayed(gameSeconds, Guarded(owner, std::move(action))), where, &owner);
+  return StartFree(Delayed(gameSeconds, Bound<>(owner, std::move(action))), where, &owner);
 }
 
 namespace Routines {

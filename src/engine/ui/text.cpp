@@ -66,6 +66,19 @@ Vec2 Text::TextSize() {
   return layout.Size();
 }
 
+std::vector<Text::Line> Text::Lines() {
+  LayOut();
+  std::vector<Line> lines;
+  for (std::size_t line = 0; line < layout.LineCount(); ++line)
+    lines.push_back({layout.LineText(line), layout.IsWrapped(line)});
+  return lines;
+}
+
+float Text::DrawnSize() {
+  LayOut();
+  return layout.FontSize();
+}
+
 void Text::Arrange() {
   if (fit.Width || fit.Height) fit.Apply(Object(), TextSize());
 }

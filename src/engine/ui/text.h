@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/text_layout.h"
 #include "engine/ui/graphic.h"
@@ -31,6 +32,14 @@ class Text : public Graphic {
 
   // The extent of the lines as they are drawn.
   Vec2 TextSize();
+  // The lines as they are drawn, each in reading order; `IsWrapped` when the text goes on to the next by wrapping.
+  struct Line {
+    std::string Text;
+    bool IsWrapped = false;
+  };
+  std::vector<Line> Lines();
+  // The size that the text is drawn at, after shrinking to fit.
+  float DrawnSize();
 
   // Outside input that does not fit is cut with an ellipsis; any other text that does not fit is a logged error.
   TextStyle Style;

@@ -68,7 +68,7 @@ const std::vector<std::string>& VorqGameCenter::ConfigKeys() { return PerRun<Sta
 JObject VorqGameCenter::Config() { return AppConfig() ? SessionReporter::Ins()->Config() : JObject(); }
 Event<const JObject&>& VorqGameCenter::OnConfigInited() { return PerRun<State>().OnConfigInited; }
 
-void VorqGameCenter::RequestAPI(std::string_view method, const JObject& parameters, VorqUI::Bound<const ApiReply&> cb) {
+void VorqGameCenter::RequestAPI(std::string_view method, const JObject& parameters, Bound<const ApiReply&> cb) {
   const std::string url = Root() + "/api/" + ReplaceAll(ToLower(method), ".", "/");
   HttpManager::Watch(
       WebRequest::Post(url, RawDeflate(JObject{{"P", parameters}}.ToString()),
@@ -89,7 +89,7 @@ std::string VorqGameCenter::FeedBackURL() {
   return Root() + "/feedback?" + EncodeFields(query);
 }
 
-void VorqGameCenter::CheckFeedbackRedPoint(VorqUI::Bound<bool> cb) {
+void VorqGameCenter::CheckFeedbackRedPoint(Bound<bool> cb) {
   RequestAPI("Feedback.RedPoint",
              {{"appId", RequireAppConfig().AppID()}, {"udid", RequireAppConfig().UDID()}, {"uid", CurUid()}},
              cb.WithOwner<const ApiReply&>([cb](const ApiReply& reply) { cb(reply.Payload.OptBool(false)); }));

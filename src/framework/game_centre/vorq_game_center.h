@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "framework/json/json.h"
-#include "framework/ui_stack/bound.h"
 
 namespace VorqPlugin {
 
@@ -51,12 +51,12 @@ struct VorqGameCenter {
   static Event<const JObject&>& OnConfigInited();
 
   // `cb` runs exactly once, on a later frame, also when offline, unless its owner has gone by then.
-  static void RequestAPI(std::string_view method, const JObject& parameters, VorqUI::Bound<const ApiReply&> cb);
+  static void RequestAPI(std::string_view method, const JObject& parameters, Bound<const ApiReply&> cb);
 
   static std::string CheckUpdateURL();
   static std::string FeedBackURL();
   // Whether the current account has an unread answer to its feedback.
-  static void CheckFeedbackRedPoint(VorqUI::Bound<bool> cb);
+  static void CheckFeedbackRedPoint(Bound<bool> cb);
 };
 
 }  // namespace VorqPlugin

@@ -121,7 +121,7 @@ VorqGamePayOrder::VorqGamePayOrder(const JObject& data)
       OrderIndex(data["order"].AsInteger()),
       StoreID(data["googlePlayID"].OptString()) {}
 
-void VorqGamePayOrder::GetOrderList(VorqUI::Bound<std::vector<VorqGamePayOrder>> cb, std::string_view offineIAP) {
+void VorqGamePayOrder::GetOrderList(Bound<std::vector<VorqGamePayOrder>> cb, std::string_view offineIAP) {
   if (!offineIAP.empty()) {
     std::vector<VorqGamePayOrder> orders = ReadCatalogue(JArray::OptParse(offineIAP));
     for (VorqGamePayOrder& order : orders) order.isOffine = true;
@@ -134,7 +134,7 @@ void VorqGamePayOrder::GetOrderList(VorqUI::Bound<std::vector<VorqGamePayOrder>>
   }));
 }
 
-void VorqGamePayOrder::GetPayResult(VorqUI::Bound<const std::optional<JArray>&> cb) {
+void VorqGamePayOrder::GetPayResult(Bound<const std::optional<JArray>&> cb) {
   VorqGameCenter::RequestAPI("Order.GetPayResult", Identity(),
                              cb.WithOwner<const ApiReply&>([cb](const ApiReply& reply) {
                                if (!reply.Payload.IsArray()) return cb(std::nullopt);

@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "framework/json/json.h"
-#include "framework/ui_stack/bound.h"
 
 namespace VorqPlugin {
 
 class VorqGamePayOrder {
  public:
   // Gets the host's result, or nothing when no order could be created.
-  using PayCallback = VorqUI::Bound<const std::optional<JObject>&>;
+  using PayCallback = Bound<const std::optional<JObject>&>;
   // Hands the order to the host, which answers `done`.
   using NativePayFunc = std::function<void(const JObject& order, PayCallback done)>;
 
@@ -23,9 +23,9 @@ class VorqGamePayOrder {
   explicit VorqGamePayOrder(const JObject& data);
 
   // With an offline catalogue the answer comes at once. A failed request gives an empty list.
-  static void GetOrderList(VorqUI::Bound<std::vector<VorqGamePayOrder>> cb, std::string_view offineIAP);
+  static void GetOrderList(Bound<std::vector<VorqGamePayOrder>> cb, std::string_view offineIAP);
   // The goods of the completed payments, each [type, amount]; nothing when they can't be fetched.
-  static void GetPayResult(VorqUI::Bound<const std::optional<JArray>&> cb);
+  static void GetPayResult(Bound<const std::optional<JArray>&> cb);
 
   // Reads "desc", "productType" and "payType" of `otherInfo`.
   void StartPay(int count, const JObject& otherInfo, NativePayFunc nativePayFunc, PayCallback cb) const;

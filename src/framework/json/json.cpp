@@ -128,6 +128,11 @@ void JNode::Settle() {
   if (!Unread()) return;
   const Pending from = *Unread();  // kept whole until the nodes are made, should making them throw
   const JTape& tape = *from.tape;
+#ifndef NDEBUG
+  if (tape.reader != std::this_thread::get_id()) {
+    throw std::logic_error("a JSON value read on one thread was looked into on another");
+  }
+#endif
   const JTape::Entry& entry = tape.entries[from.at];
   uint32_t child = from.at + 1;
   if (entry.Type() == JTape::Kind::Array) {
@@ -272,6 +277,11 @@ JToken JToken::Get(std::string_view path) const {
     current = current[part];
   }
   return current;
+}
+
+void JToken::ReadWhole() const {
+  if (!node->Unread() && !IsObject() && !IsArray()) return;
+  for (const JToken& child : node->Children()) child.ReadWhole();
 }
 
 JToken JToken::Copy() const {

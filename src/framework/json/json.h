@@ -176,7 +176,11 @@ class JToken {
   // Follows a path such as "P.Patches.0", giving a JNone where it leads through something that has no members.
   JToken Get(std::string_view path) const;
 
+  // A copy of a collection that is still unread shares the text that it was read from.
   JToken Copy() const;
+  // Makes every node of the value now. It then holds nothing of the text it was read from, and a read changes nothing,
+  // so that it may pass to another thread.
+  void ReadWhole() const;
 
   // Scalars compare by class and value, objects and arrays by identity.
   bool operator==(const JToken& other) const;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct JTape {
 
   std::deque<Entry> entries;  // in blocks, so that a long text is never copied to a larger buffer
   std::string texts;
+  // Nodes are made from the tape inside const reads, so what was read from it belongs to the thread that read it.
+  std::thread::id reader = std::this_thread::get_id();
 
   std::string_view Name(const Entry& entry) const {
     return std::string_view(texts).substr(entry.nameAt, entry.head >> 4);
@@ -87,7 +90,7 @@ struct JNode {
     auto* elements = std::get_if<Elements>(&content);
     return elements ? *elements : Object().values;
   }
-  // Makes the nodes of a pending collection.
+  // Makes the nodes of a pending collection. A debug build throws std::logic_error on a thread other than the reader's.
   void Settle();
 
   Content content;

@@ -1,6 +1,5 @@
 #include "framework/ui_stack/ui_behaviour.h"
 
-#include "framework/ui_stack/bound.h"
 #include "framework/ui_stack/ui_stack.h"
 
 namespace VorqUI {
@@ -11,8 +10,6 @@ UIGroup* UIBehaviour::OwnGroup() const {
 }
 
 bool UIBehaviour::IsOpen() const { return OwnGroup() != nullptr; }
-
-bool IsOpenScreen(const UIBehaviour& screen) { return screen.IsOpen(); }
 
 bool UIBehaviour::IsOnTop() const {
   const UIGroup* group = OwnGroup();

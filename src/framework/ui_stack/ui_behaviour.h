@@ -70,6 +70,9 @@ class UIBehaviour : public Component, public IUIPoolBehaviour, public IUIStackBe
   // Closes that group and no other, wherever it is in the stack. Does nothing the second time.
   void Close();
 
+  // So that a callback bound to a screen runs nothing once the screen has closed.
+  bool TakesCallbacks() const override { return IsOpen(); }
+
  private:
   UIGroup* OwnGroup() const;
 };

@@ -7,19 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/net/web_request.h"
 #include "engine/scene/component.h"
 #include "framework/namespaces.h"
-#include "framework/ui_stack/bound.h"
 
 namespace VorqPlugin {
 
 class HttpManager : public Component {
  public:
   // `error` is empty on success. Both are heard only while their owner lives.
-  using OnResponse = VorqUI::Bound<const std::string& /*error*/, const WebRequest& /*request*/>;
+  using OnResponse = Bound<const std::string& /*error*/, const WebRequest& /*request*/>;
   // Called every frame, and once more after the response.
-  using OnProgress = VorqUI::Bound<float>;
+  using OnProgress = Bound<float>;
 
   static constexpr std::string_view TIMEOUT_ERROR = "TimeOut";
   // In seconds of real time.

@@ -8,8 +8,8 @@
 
 #include "client/base_module.h"
 #include "client/port.h"
+#include "engine/core/handle.h"
 #include "framework/save_store/saved.h"
-#include "framework/ui_stack/bound.h"
 #include "modes/arena/pvp_data.h"
 
 namespace GameClient {

@@ -6,7 +6,7 @@
 
 #include "client/bag/item_data.h"
 #include "client/port.h"
-#include "framework/ui_stack/bound.h"
+#include "engine/core/handle.h"
 
 namespace GameClient {
 

@@ -8,8 +8,8 @@
 
 #include "client/events/notify.h"
 #include "client/rows.h"
+#include "engine/core/handle.h"
 #include "framework/save_store/saved.h"
-#include "framework/ui_stack/bound.h"
 
 namespace GameClient {
 

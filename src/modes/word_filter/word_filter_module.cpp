@@ -36,7 +36,8 @@ std::optional<Stretch> Match(const std::u32string& text, std::u32string_view wor
 }  // namespace
 
 void WordFilterModule::Ready() {
-  UResources::LoadAsync<TextAsset>("WordFilter", Guarded(*this, [this](const Asset<TextAsset>& list) {
+  UResources::LoadAsync<TextAsset>("WordFilter",
+                                   Bound<const Asset<TextAsset>&>(*this, [this](const Asset<TextAsset>& list) {
                                      if (!list) return;
                                      filterWords.clear();
                                      for (std::string_view line : Split(list->Text, '\n')) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/handle.h"
 #include "engine/net/web_request.h"
 #include "framework/save_store/saved.h"
-#include "framework/ui_stack/bound.h"
 #include "platform/native/native_delegate.h"
 
 namespace GameClient {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "client/base_module.h"
-#include "framework/ui_stack/bound.h"
+#include "engine/core/handle.h"
 #include "platform/native/native_delegate.h"
 
 namespace GameClient {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/base_module.h"
-#include "framework/ui_stack/bound.h"
+#include "engine/core/handle.h"
 #include "platform/adverts/brivo_ads.h"
 #include "platform/native/native_delegate.h"
 

@@ -12,7 +12,6 @@
 #include "engine/net/web_request.h"
 #include "engine/time/routine.h"
 #include "framework/json/json.h"
-#include "framework/ui_stack/bound.h"
 
 namespace Engine {
 class Texture;

@@ -8,8 +8,8 @@
 
 #include "client/namespaces.h"
 #include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "framework/json/json.h"
-#include "framework/ui_stack/bound.h"
 
 namespace GameClient {
 

@@ -46,7 +46,8 @@ HostRef NativeModule::NewAndroidDelegate() {
     if (method == "onCallback") nativeDelegate.OnCallback(std::get<int>(args.at(0)), HostText(args.at(1)));
     if (method == "onEvent") nativeDelegate.OnEvent(HostText(args.at(0)), HostText(args.at(1)));
   };
-  return Bridge::Get().NewProxy(HostLink::Get().CallbackInterface(), Guarded(*this, forward));
+  return Bridge::Get().NewProxy(HostLink::Get().CallbackInterface(),
+                                Bound<const std::string&, const HostArgs&>(*this, forward));
 }
 
 void NativeModule::RegisterEvent(const std::string& evt, const Tracked& owner, HostCallback cb) {

@@ -68,7 +68,7 @@ void IAPProduct::Consumable(GoodsCallback callback, bool isOnline) const {
     if (isOnline) return callback(JArray());
     CollectGoods(callback);
   };
-  PayOrder->StartPay(1, OtherInfo, Guarded(native, pay), {native, onAnswer});
+  PayOrder->StartPay(1, OtherInfo, Bound<const JObject&, HostCallback>(native, pay), {native, onAnswer});
 }
 
 std::string IAPProduct::LocalPrice() const {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "client/base_module.h"
+#include "engine/core/handle.h"
 #include "framework/game_centre/vorq_game_pay_order.h"
-#include "framework/ui_stack/bound.h"
 
 namespace GameClient {
 

@@ -6,7 +6,7 @@ namespace {
 
 const Sample kVideoSheet("Host/VideoSheet", [] { Host::ShowVideoSheet({}); });
 const Sample kPaymentSheet("Host/PaymentSheet", [] {
-  Host::ShowPaymentSheet({{"name", "60 Diamonds"}, {"usPrice", 0.99f}, {"cnPrice", 6}}, {});
+  Host::ShowPaymentSheet({{"name", "x60"}, {"usPrice", 0.99f}, {"cnPrice", 6}}, {});
 });
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "client/fwd.h"
+#include "engine/core/handle.h"
 #include "engine/scene/component.h"
-#include "framework/ui_stack/bound.h"
 
 namespace UI {
 

@@ -4,10 +4,10 @@
 
 #include "client/tips/show_tip.h"
 #include "engine/assets/binder.h"
+#include "engine/core/handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/ui_stack/bound.h"
 #include "framework/ui_stack/ui_behaviour.h"
 
 namespace UI {

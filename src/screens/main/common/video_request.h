@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "client/namespaces.h"
-#include "framework/ui_stack/bound.h"
+#include "engine/core/handle.h"
 
 namespace UI {
 

@@ -136,8 +136,10 @@ void GradePage::RefreshSlots() {
   const bool needsTwins = price.MaterialType == UpGradeMaterialType::SameHero;
   mainHeroItem->SetData(MainHeroInfo);
   txtName->SetText(data.Name);
-  txtNeed->SetText(LocalizedUtil::T(needsTwins ? "UI_GRADEPAGE_NEED_HERO" : "UI_GRADEPAGE_NEED_ELEMENT", price.Num,
-                                    LocalizedUtil::T(Format("UI_HEROGRADE_{0}", price.MaterialGrade)), data.Name));
+  txtNeed->SetText(
+      LocalizedUtil::T(needsTwins ? "UI_GRADEPAGE_NEED_HERO" : "UI_GRADEPAGE_NEED_ELEMENT", price.Num,
+                       LocalizedUtil::T(Format("UI_HEROGRADE_{0}", price.MaterialGrade)), data.Name,
+                       LocalizedUtil::T(Format("UI_HEROELEMENT_{0}", static_cast<int>(data.AttributeType)))));
   for (int i = 0; i < std::ssize(materialHeroItems); ++i) {
     HeroUpGradeMaterialItem& slot = *materialHeroItems[i];
     slot.Object().SetActive(i < price.Num);

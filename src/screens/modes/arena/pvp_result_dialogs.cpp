@@ -7,6 +7,15 @@
 
 namespace UI {
 
+namespace {
+
+// A loss of points carries a true minus sign (U+2212), as a printed figure does, never a hyphen.
+std::string ScoreChange(int change) {
+  return change < 0 ? "\u2212" + std::to_string(-static_cast<long long>(change)) : std::to_string(change);
+}
+
+}  // namespace
+
 void PVPResultDialog::Bind(Binder& bind) {
   bind.Field("txtAddScore", txtAddScore);
   bind.Action("OnOKClick", &PVPResultDialog::OnOKClick);
@@ -32,7 +41,7 @@ void PVPWinDialog::OnDoubleClick() {
 }
 
 void PVPLoseDialog::OnUIShowArgs(int addScore) {
-  txtAddScore->SetText(addScore);
+  txtAddScore->SetText(ScoreChange(addScore));
   AudioManager::PlaySfx("Audio/fail");
 }
 
