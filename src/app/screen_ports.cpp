@@ -2,6 +2,7 @@
 
 #include "battle/battle_screens.h"
 #include "client/client_ports.h"
+#include "engine/net/url_opener.h"
 #include "engine/runtime.h"
 #include "modes/arena/pvp_module.h"
 #include "modes/maze/maze_screens.h"
@@ -108,6 +109,7 @@ void WireScreens() {
   ArenaScreens::Install<ArenaResults>();
   PVEScreens::Install<ChallengeScreens>();
   GuideFactory::Install<ScreenGuides>();
+  Engine::SetUrlFallback(UI::ShowUnopenedPage);
 }
 
 }  // namespace App

@@ -194,6 +194,46 @@ TEST_F(UiTest, AFieldEditsByCharactersComposesAndHidesAPassword) {
   EXPECT_THAT(Get<Text>("Secret/Dots").Value(), testing::Not(testing::ContainsRegex("[a-z]")));
 }
 
+// As a desktop's field: what is selected, by Ctrl+A or a double tap on a word, goes when the player types or deletes,
+// so that a name typed again after a failed login replaces the first instead of following it.
+TEST_F(UiTest, AFieldSelectsAllOrAWordAndTypingReplacesTheSelection) {
+  Show(
+      R"(<InputField name="Name" limit="40" size="600 100"><Text id="label" anchor="fill" outside="true"/></InputField>)");
+  auto& field = Get<InputField>("Name");
+  const auto edit = [this](std::initializer_list<Input::EditKey> keys, std::string_view typed = "") {
+    for (const Input::EditKey key : keys) Input::Edit(key);
+    if (!typed.empty()) Input::Type(typed);
+    RunFrames();
+  };
+  Touch(Get("Name"));
+  edit({}, "nightowl61");
+  edit({Input::EditKey::SelectAll}, "nightowl61");
+  EXPECT_EQ(field.Value(), "nightowl61");
+  edit({Input::EditKey::Home}, ">");
+  edit({Input::EditKey::End}, "<");
+  EXPECT_EQ(field.Value(), ">nightowl61<");
+  edit({Input::EditKey::SelectAll, Input::EditKey::Left}, "^");
+  EXPECT_EQ(field.Value(), "^>nightowl61<") << "an arrow ends the selection at its side";
+  edit({Input::EditKey::SelectAll, Input::EditKey::Backspace});
+  EXPECT_EQ(field.Value(), "");
+
+  // The long word lies under the field's middle, where the taps land.
+  edit({}, "ab cdefghijklmnopqrstuvwxyz ok");
+  RunFrames(60);
+  Touch(Get("Name"));
+  EXPECT_EQ(field.Selection(), "") << "a single tap only moves the caret";
+  Touch(Get("Name"));
+  EXPECT_EQ(field.Selection(), "cdefghijklmnopqrstuvwxyz");
+  edit({}, "and");
+  EXPECT_EQ(field.Value(), "ab and ok");
+  RunFrames(60);
+  Touch(Get("Name"));
+  Touch(Get("Name"));
+  EXPECT_EQ(field.Selection(), "ok") << "a double tap beyond the text takes its last word";
+  edit({Input::EditKey::Delete});
+  EXPECT_EQ(field.Value(), "ab and ");
+}
+
 TEST_F(UiTest, TogglesSlidersAndDropdownsReportWhatThePlayerChose) {
   Resources::Provide("Option.xml", "<Toggle size='300 100'><Text name='Label' anchor='fill'/></Toggle>");
   Show(R"(

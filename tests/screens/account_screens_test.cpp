@@ -7,7 +7,9 @@
 #include "client/player/player_module.h"
 #include "drive/objects.h"
 #include "engine/core/per_run.h"
+#include "engine/net/url_opener.h"
 #include "engine/ui/input.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/raycast.h"
 #include "framework/game_centre/service_addresses.h"
 #include "framework/localisation/localized_util.h"
@@ -67,7 +69,12 @@ TEST_F(AccountScreensTest, APlayerRegistersIsLoggedInAfterARestartAndBindsACardW
   Play(kBind);
   EXPECT_EQ(NextTip(), "Your identity card is bound.");
 
-  Play(kOpenLogin);
+  // About says who is signed in, and offers no second login.
+  Play("tap Top/Avatar\nwait 0.4\ntap About");
+  EXPECT_EQ(TextAt("About/Content/Paper/SignedIn"), "Signed in as ember_1");
+  EXPECT_FALSE(IsShown("About/Content/Bottom/ToLogin"));
+  Play("back");
+  BVPassUI::Show(Client::Ins()->Config.BrivoAppID, {}, BVPassUIType::Login);
   EXPECT_EQ(TextAt("Password/Field"), "•••••••••");
   Play("tap OK");
   EXPECT_TRUE(Leaves("BVPass")) << "the saved credentials and agreement suffice, and the card is known";
@@ -145,6 +152,83 @@ TEST_F(AccountScreensTest, AnEmptyLoginFieldPutsThePageBackWithTheAgreementAsLas
   EXPECT_EQ(NextTip(), LocalizedUtil::T("UI_BVPASSUI_DOLOGIN_1"));
   EXPECT_EQ(TextAt("Login/Content/Paper/UserName/Field"), "ember_1") << "the typed name stays";
   EXPECT_FALSE(IsShown("Login/Content/Paper/Agreement/Agree/whenOn"));
+}
+
+TEST_F(AccountScreensTest, WhatWasTypedGoesAlongBetweenLoginAndRegistration) {
+  const auto value = [](std::string_view field) {
+    return FindAll(field).at(0)->GetComponentInChildren<Engine::InputField>()->Value();
+  };
+  Connect(services.Url());
+  Play(kOpenLogin);
+  Play(
+      "tap Login/Content/Paper/UserName/Field\ntype nightowl61\ntap Login/Content/Paper/Password/Field\ntype "
+      "hoot=hoot");
+  Play("tap ToRegister");
+  EXPECT_EQ(value("Register/Content/Paper/UserName/Field"), "nightowl61");
+  EXPECT_EQ(value("Register/Content/Paper/Password/Field"), "hoot=hoot");
+  Play("tap Register/Content/Paper/UserName/Field");
+  Engine::Input::Edit(Engine::Input::EditKey::SelectAll);
+  Play("type night_owl\ntap ToLogin");
+  EXPECT_EQ(value("Login/Content/Paper/UserName/Field"), "night_owl");
+  EXPECT_EQ(value("Login/Content/Paper/Password/Field"), "hoot=hoot");
+}
+
+// Each button that leads to a web page opens it on the desktop; where the desktop cannot, the game says so and shows
+// the address, as a television does.
+struct PageLink {
+  const char* label;
+  BVPassUIType page;
+  const char* button;
+  std::string (*address)();
+};
+
+void PrintTo(const PageLink& row, std::ostream* out) { *out << row.label; }
+
+class PageLinkTest : public AccountScreensTest, public WithParamInterface<PageLink> {
+ protected:
+  void Tap() {
+    BVPassUI::Show(Client::Ins()->Config.BrivoAppID, {}, GetParam().page);
+    Play(fmt::format("wait 0.4\ntap {}\nwait 0.4", GetParam().button));
+  }
+};
+
+TEST_P(PageLinkTest, OpensItsPageOrShowsItsAddress) {
+  Connect(services.Url());
+  const std::string address = GetParam().address();
+  ASSERT_THAT(address, StartsWith(services.Url()));
+  std::vector<std::string> opened;
+  Engine::SetUrlOpener([&](const std::string& url) { return opened.push_back(url), true; });
+  Tap();
+  EXPECT_THAT(opened, ElementsAre(address));
+  EXPECT_FALSE(IsShown("QRCodeDialog"));
+
+  Play("back");
+  Engine::SetUrlOpener([](const std::string&) { return false; });
+  Tap();
+  ASSERT_TRUE(IsShown("QRCodeDialog"));
+  EXPECT_EQ(TextAt("QRCodeDialog/Content/Paper/Address"), address);
+  EXPECT_TRUE(IsShown("QRCodeDialog/Content/Paper/Unopened"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PageLinkTest,
+    Values(PageLink{"Terms", BVPassUIType::About, "About/Content/Paper/Links/Terms", BVPassLogin::UserAgreement},
+           PageLink{"Privacy", BVPassUIType::About, "About/Content/Paper/Links/Privacy", BVPassLogin::Privacy},
+           PageLink{"Feedback", BVPassUIType::About, "About/Content/Paper/Links/Feedback",
+                    [] { return Client::Ins()->Config.FeedbackURL; }},
+           PageLink{"Forgot", BVPassUIType::Login, "Login/Content/Paper/Others/Forgot", BVPassLogin::FindPassword},
+           PageLink{"AgreedTerms", BVPassUIType::Login, "Login/Content/Paper/Agreement/Terms",
+                    BVPassLogin::UserAgreement},
+           PageLink{"AgreedPrivacy", BVPassUIType::Register, "Register/Content/Paper/Agreement/Privacy",
+                    BVPassLogin::Privacy}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(AccountScreensTest, APageThatHasNoAddressOfflineSaysSo) {
+  Connect("");
+  BVPassUI::Show("", {}, BVPassUIType::About);
+  Play("wait 0.4\ntap About/Content/Paper/Links/Terms");
+  EXPECT_EQ(NextTip(), LocalizedUtil::T("UI_QRCODEDIALOG_NO_PAGE"));
+  EXPECT_FALSE(IsShown("QRCodeDialog"));
 }
 
 TEST_F(AccountScreensTest, WhoeverAsksForALoginHearsOnceAndNoTokenIsLogged) {

@@ -10,6 +10,7 @@
 #include "client/player/player_module.h"
 #include "drive/objects.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/raycast.h"
 #include "host/video_network.h"
 #include "screens/main/cells/hero_card_item.h"
@@ -71,6 +72,17 @@ class BossRoadTest : public ScenarioTest {
     Play("wait 0.6");
   }
 };
+
+// A boss that walks up the road passes in front of the map's nodes: its name and its bar are drawn over their labels.
+TEST_F(BossRoadTest, TheFiguresBarsAndNamesAreDrawnOverTheRoadsNodes) {
+  Play("set NowHookMapID 1006");
+  driver->StartPastTutorial();
+  Play("wait 1");
+  const auto* road = FindAll("BattlePage/Road").at(0)->GetComponent<Engine::Canvas>();
+  const auto* bars = FindAll("GameArea/HUD").at(0)->GetComponent<Engine::Canvas>();
+  ASSERT_TRUE(road && bars);
+  EXPECT_TRUE(bars->IsInFrontOf(*road));
+}
 
 TEST_F(BossRoadTest, APlayerFightsGrowsAndCollectsAndKeepsItAll) {
   driver->StartPastTutorial();

@@ -102,5 +102,28 @@ INSTANTIATE_TEST_SUITE_P(
                     BackStep{"Languages", "tap Settings\nwait 0.3\ntap Dropdown", "Dropdown/popup", "SettingDialog"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A result whose buttons are a choice stays through a stray tap beside it, so that the tap cannot choose for the
+// player; the back key, which is meant, still closes it. A dialog that only tells something still closes on the tap.
+struct BesideTap {
+  const char* screen;
+  bool staysOpen;
+};
+
+class BesideTapTest : public CommonScreensTest, public testing::WithParamInterface<BesideTap> {};
+
+TEST_P(BesideTapTest, ATapBesideAResultWithAChoiceDoesNothing) {
+  const BesideTap& row = GetParam();
+  Play(fmt::format("open {}\nwait 0.6\ntap-at 270 940\nwait 0.4", row.screen));
+  EXPECT_EQ(IsShown(row.screen), row.staysOpen);
+  Play("back\nwait 0.4");
+  EXPECT_FALSE(IsShown(row.screen));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BesideTapTest,
+                         testing::Values(BesideTap{"PVPWinDialog", true}, BesideTap{"OffLineRewardDialog", true},
+                                         BesideTap{"HookDialog", true}, BesideTap{"MazeGetTreasureDialog", true},
+                                         BesideTap{"RuleDialog", false}),
+                         [](const auto& info) { return std::string(info.param.screen); });
+
 }  // namespace
 }  // namespace Drive

@@ -150,6 +150,46 @@ TEST_F(HeroScreensTest, LevellingChargesItsPriceAndIsSaved) {
   EXPECT_EQ(Heroes().GetMyHeroInfo(id)->Level, 2);
 }
 
+// Quick taps float their gains one after another, never two over each other, and the level over the hero's head on
+// the road follows at once rather than at the next fight.
+TEST_F(HeroScreensTest, QuickLevelUpsFloatTheirGainsInTurnAndShowOverTheHeroAtOnce) {
+  const auto floating = [] {
+    std::vector<Rect> shown;
+    for (SceneObject* number : FindAll("HUDText_Attr")) {
+      for (Text* text : number->GetComponentsInChildren<Text>()) {
+        const Vec2 axis = text->Object().ToWorld().x;
+        const Vec2 size = text->TextSize() * std::hypot(axis.x, axis.y);
+        shown.push_back({Vec2(text->Object().Position()) - size * 0.5f, size});
+      }
+    }
+    return shown;
+  };
+  // Of a line's height. A line's box has room above and below its letters, and one that follows another catches up a
+  // little as the first slows, so their boxes touch while their letters stay apart.
+  constexpr float kTouching = 0.3f;
+  OpenBoard();
+  Play("tap Btn/UpLevel\nwait 0.05\ntap Btn/UpLevel\nwait 0.05\ntap Btn/UpLevel\nwait 0.05\ntap Btn/UpLevel");
+  ASSERT_EQ(bram->Level, 5);
+  size_t mostAtOnce = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    Play("wait 0.02");
+    const std::vector<Rect> shown = floating();
+    mostAtOnce = std::max(mostAtOnce, shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const Rect both = shown[i].Intersection(shown[j]);
+        EXPECT_LE(both.size.y, kTouching * shown[i].size.y) << "at frame " << frame;
+      }
+    }
+  }
+  EXPECT_GE(mostAtOnce, 1u);
+
+  Play("back\nwait 0.3");
+  std::vector<std::string> levels;
+  for (SceneObject* bar : FindAll("HeroHUD")) levels.push_back(TextOf(*bar));
+  EXPECT_THAT(levels, testing::Contains("5"));
+}
+
 TEST_F(HeroScreensTest, TheLevelLimitLeadsToGradingUp) {
   const HeroList twins{Heroes().AddHero(kBram, false), Heroes().AddHero(kBram, false), Heroes().AddHero(kBram, false)};
   bram->Level = bram->GetLevelLimit() - 1;

@@ -8,6 +8,7 @@
 #include "battle/hud/hud_bar.h"
 #include "battle/hud/hud_text.h"
 #include "client/audio/audio_manager.h"
+#include "client/heroes/game_module.h"
 #include "client/heroes/hero_info.h"
 #include "client/util/saturate.h"
 #include "client/util/utility.h"
@@ -70,6 +71,12 @@ void CharacterHealth::OnApplyHeroInfo(const HeroPtr& heroInfo, bool /*applyInten
   DamageReduction = Info->NowAttr.DamageReduction;
   if (!hudBar) SpawnHUDBar();
   hudBar->Init(c->Body(), Info->Level, HPFraction(), Info->Data->Name);
+  if (!std::exchange(hearsChanges, true)) GameModule::HeroInfoChanged.Register(this, &CharacterHealth::OnHeroChanged);
+}
+
+// A hero raised on its board shows its new level over its head at once, not at its next fight.
+void CharacterHealth::OnHeroChanged(const HeroChange& change) {
+  if (change.Hero == Info && hudBar) hudBar->SetLevel(Info->Level);
 }
 
 void CharacterHealth::SpawnHUDBar() {

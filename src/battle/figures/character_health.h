@@ -14,6 +14,10 @@ namespace Engine {
 class Template;
 }
 
+namespace GameClient {
+struct HeroChange;
+}
+
 namespace Game {
 
 class HUDBar;
@@ -69,12 +73,14 @@ class CharacterHealth : public CharacterCom {
   void SpawnHUDBar();
   void RefreshHUDBar();
   void LeaveFight();
+  void OnHeroChanged(const GameClient::HeroChange& change);
 
   Handle<HUDBar> hudBar;
   Color sprBodyColor;
   Color flashColor{1, 0, 0, 1};
   Tween flash;
   bool hasLeft = false;
+  bool hearsChanges = false;
 };
 
 }  // namespace Game

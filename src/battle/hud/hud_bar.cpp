@@ -34,6 +34,8 @@ void HUDBar::Init(const SceneObject& target, int level, float fill, const std::s
   txtName->SetText(name);
 }
 
+void HUDBar::SetLevel(int level) { txtLevel->SetText(level); }
+
 void HUDBar::SetHeight(float height) {
   uiFollowTarget->OffSet.y = height - UI::UIFollowTarget::kHeight;
   FitToFigure();

@@ -22,6 +22,7 @@ class HUDBar : public HUDWidget {
 
   void Init(const SceneObject& target, int level, float fill, const std::string& name);
   void UpdateInfo(float fill) { TargetHpFillAmount = fill; }
+  void SetLevel(int level);
   // In world units above the target. The bar is as wide as its figure is drawn large, down to a width that can still
   // be read; its level keeps its size.
   void SetHeight(float height);

@@ -11,7 +11,13 @@ namespace {
 
 struct Opener {
   std::function<bool(const std::string&)> Open;
+  std::function<void(const std::string&)> Fallback;
 };
+
+bool Unopened(const std::string& url) {
+  if (const auto& fallback = PerRun<Opener>().Fallback) fallback(url);
+  return false;
+}
 
 // An address may come from a service; its log line keeps only a readable start of it, in characters.
 constexpr size_t kLoggedAddressLength = 200;
@@ -28,13 +34,19 @@ bool OpenUrl(const std::string& url) {
   const std::string page = Utf8::Readable(std::string_view(url).substr(0, url.find('?')), kLoggedAddressLength);
   if (!IsWebAddress(url)) {
     Log::Warning("Not opening \"{}\": it is not an http or https address", page);
-    return false;
+    return Unopened(url);
   }
   Log::Info("Opening {}", page);
   const Opener& opener = PerRun<Opener>();
-  return opener.Open && opener.Open(url);
+  if (opener.Open && opener.Open(url)) return true;
+  Log::Warning("Could not open {}: {}", page, opener.Open ? "the desktop refused it" : "nothing here opens pages");
+  return Unopened(url);
 }
 
 void SetUrlOpener(std::function<bool(const std::string&)> opener) { PerRun<Opener>().Open = std::move(opener); }
+
+void SetUrlFallback(std::function<void(const std::string&)> fallback) {
+  PerRun<Opener>().Fallback = std::move(fallback);
+}
 
 }  // namespace Engine

@@ -1,9 +1,13 @@
 #include "engine/sdl/main_loop.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
 #include <thread>
 
 #include "engine/net/url_opener.h"
@@ -22,6 +26,26 @@ using Clock = std::chrono::steady_clock;
 constexpr Clock::duration kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
 constexpr int kIdleWaitMs = 500;
 
+// SDL hands a page to xdg-open without waiting to hear whether it started, so a desktop without it would seem to open
+// every page and show none.
+bool CanOpenPages() {
+#ifdef __linux__
+  const char* path = std::getenv("PATH");
+  for (std::string_view rest = path ? path : ""; !rest.empty();) {
+    const std::string_view folder = rest.substr(0, rest.find(':'));
+    rest.remove_prefix(std::min(rest.size(), folder.size() + 1));
+    std::error_code error;
+    const auto program = std::filesystem::path(folder) / "xdg-open";
+    if (!folder.empty() && std::filesystem::is_regular_file(program, error) && access(program.c_str(), X_OK) == 0) {
+      return true;
+    }
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
 bool IsOutOfSight(const Window& window) {
   return SDL_GetWindowFlags(window.Native()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
 }
@@ -29,7 +53,7 @@ bool IsOutOfSight(const Window& window) {
 }  // namespace
 
 void RunMainLoop(Runtime& runtime, Window& window) {
-  SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  SetUrlOpener([canOpen = CanOpenPages()](const std::string& url) { return canOpen && SDL_OpenURL(url.c_str()) == 0; });
   AudioDevice::Install(OpenSpeakers());
   WindowInput input(window);
   DrawList list;

@@ -72,6 +72,7 @@ void WindowInput::HandleKey(const SDL_Event& event) const {
   const SDL_Keysym& key = event.key.keysym;
   if ((key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK) && !event.key.repeat) Input::BackKey();
   if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) Input::Type(SdlText(SDL_GetClipboardText()).get());
+  if (key.sym == SDLK_a && (key.mod & KMOD_CTRL)) Input::Edit(EditKey::SelectAll);
   for (const auto& [code, edit] : kEditKeys) {
     if (key.sym == code) Input::Edit(edit);
   }

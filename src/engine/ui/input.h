@@ -11,7 +11,7 @@
 
 namespace Engine::Input {
 
-enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, SelectAll, Enter };
 
 void PointerDown(glm::vec2 point);
 void PointerMove(glm::vec2 point);

@@ -29,7 +29,9 @@ const Sample kSettings("UI/SettingDialog", SettingDialog::Show);
 const Sample kProfile("UI/AvatarDialog", AvatarDialog::Show);
 const Sample kFlag("UI/SetNameFlagDialog", [] { SetNameFlagDialog::Show({}, "Wanderers", 0); });
 const Sample kAccount("UI/BVPass", [] { BVPassUI::Show(Client::Ins()->Config.BrivoAppID, {}, BVPassUIType::Login); });
-const Sample kCode("UI/QRCodeDialog", [] { QRCodeDialog::Show("https://example.com/"); });
+// The longer form, for a page that this device could not open.
+const Sample kCode("UI/QRCodeDialog",
+                   [] { QRCodeDialog::ShowUnopened("https://example.com/ucenter/user/license.html"); });
 const Sample kAdvert("UI/BrivoAdDialog", ShowHouseAdvert);
 const Sample kRedeem("UI/RedeemCodeDialog", RedeemCodeDialog::Show);
 const Sample kDiamonds("UI/Menu/ShopDialog", ShopDialog::Show);

@@ -11,8 +11,13 @@ namespace {
 using namespace UI;
 
 const Sample kLevelInfo("UI/LevelInfoDialog", [] { LevelInfoDialog::Show(Client::Ins()->Game->NowHookMapData()); });
+// A full line-up, whose tags stand closest together, and a hero left over for the list.
 const Sample kLineUp("UI/BattleTeamBoard", [] {
-  for (const int id : {2001, 3001, 4001, 5001, 2005, 3002, 4003}) Client::Ins()->Game->AddHero(id, false);
+  GameModule& game = *Client::Ins()->Game;
+  for (const int id : {2001, 3001, 4001, 5001, 2005, 3002, 4003}) {
+    const HeroPtr hero = game.AddHero(id, false);
+    if (game.BattleTeam.Count() < BattleTeam::MaxCount) game.BattleTeam.AddMember(hero);
+  }
   BattleTeamBoard::Show(GameMode::Boss);
 });
 // A full line-up, the widest row of cards.

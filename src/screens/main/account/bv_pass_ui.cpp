@@ -30,6 +30,11 @@ void ShowQRCode(RawImage& image, const std::string& address) {
   Log::Contain("The address's QR code", [&] { image.SetTexture(QRGenerator::EncodeString(address)); });
 }
 
+// The name and password typed on one page are there on the other; a field left empty keeps what it had.
+void CarryOver(const InputField& from, InputField& to) {
+  if (!from.Value().empty()) to.SetText(from.Value());
+}
+
 bool Refuses(const InputFault& fault) {
   if (fault) TipDisplay::Get().Show(*fault);
   return fault.has_value();
@@ -51,6 +56,8 @@ void BVPassUI::Bind(Binder& bind) {
   bind.Field("goFindPasswordButton", goFindPasswordButton);
   bind.Field("goArgeementTip", goArgeementTip);
   bind.Field("goFeedBackBtn", goFeedBackBtn);
+  bind.Field("goToLogin", goToLogin);
+  bind.Field("txtSignedIn", txtSignedIn);
   bind.Field("goCNs", goCNs);
   bind.Field("goENs", goENs);
   bind.Field("inpLoginUserName", inpLoginUserName);
@@ -105,9 +112,24 @@ void BVPassUI::ShowUI(BVPassUIType type) {
   goFindPassword->SetActive(type == BVPassUIType::FindPassword);
   goBindCard->SetActive(type == BVPassUIType::BindCard);
   goAbout->SetActive(type == BVPassUIType::About);
+  // A login of this run has a token; the page then says whose it is instead of offering another.
+  const bool isSignedIn = !Pass().Token.empty();
+  goToLogin->SetActive(!isSignedIn);
+  txtSignedIn->Object().SetActive(isSignedIn);
+  if (isSignedIn) txtSignedIn->SetText(LocalizedUtil::T("UI_BVPASSUI_SIGNED_IN", Pass().Username.Get()));
+}
+
+void BVPassUI::ShowLogin() {
+  if (goRegister->IsActiveInScene()) {
+    CarryOver(*inpRegisterUserName, *inpLoginUserName);
+    CarryOver(*inpRegisterPassword, *inpLoginPassword);
+  }
+  ShowUI(BVPassUIType::Login);
 }
 
 void BVPassUI::ShowRegister() {
+  CarryOver(*inpLoginUserName, *inpRegisterUserName);
+  CarryOver(*inpLoginPassword, *inpRegisterPassword);
   ShowUI(BVPassUIType::Register);
   goArgeementTip->SetActive(IsPartnerChannel());
 }
@@ -180,7 +202,23 @@ void BVPassUI::Answer(const HostAnswer& result) {
   if (const HostCallback onLogin = std::exchange(OnLogin, {})) onLogin(result);
 }
 
-void QRCodeDialog::OnUIShowArgs(std::string url) { ShowQRCode(*imgQRCode, url); }
+void QRCodeDialog::Bind(Binder& bind) {
+  bind.Field("imgQRCode", imgQRCode);
+  bind.Field("goUnopened", goUnopened);
+  bind.Field("txtAddress", txtAddress);
+}
+
+void QRCodeDialog::OnUIShowArgs(std::string url, bool isUnopened) {
+  ShowQRCode(*imgQRCode, url);
+  goUnopened->SetActive(isUnopened);
+  txtAddress->Object().SetActive(isUnopened);
+  txtAddress->SetText(url);
+}
+
+void ShowUnopenedPage(const std::string& url) {
+  if (IsWebAddress(url)) return QRCodeDialog::ShowUnopened(url);
+  ShowTip("UI_QRCODEDIALOG_NO_PAGE");
+}
 
 const ComponentType<BVPassUI> kBVPassUI("BVPassUI");
 const ComponentType<QRCodeDialog> kQRCodeDialog("QRCodeDialog");

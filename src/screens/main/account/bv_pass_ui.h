@@ -30,7 +30,7 @@ class BVPassUI : public UIBehaviour, public TakesArgs<HostCallback, BVPassUIType
   void OnUIShowArgs(HostCallback onLogin, BVPassUIType type, OnShown onCallBack) override;
   void OnUIClosed() override { Answer(std::nullopt); }
 
-  void ShowLogin() { ShowUI(BVPassUIType::Login); }
+  void ShowLogin();
   void ShowRegister();
   void DoQuickLogin();
   void DoLogin();
@@ -49,25 +49,32 @@ class BVPassUI : public UIBehaviour, public TakesArgs<HostCallback, BVPassUIType
   HostCallback OnLogin;
   HostAnswer loginData;
   Handle<SceneObject> goLogin, goRegister, goFindPassword, goBindCard, goAbout;
-  Handle<SceneObject> goFindPasswordButton, goArgeementTip, goFeedBackBtn;
+  Handle<SceneObject> goFindPasswordButton, goArgeementTip, goFeedBackBtn, goToLogin;
   std::vector<Handle<SceneObject>> goCNs, goENs;
   Handle<InputField> inpLoginUserName, inpLoginPassword;
   Handle<InputField> inpRegisterUserName, inpRegisterPassword, inpRegisterCheck;
   Handle<InputField> inpCardName, inpCardID;
   Handle<Toggle> togLoginCheck, togRegiserCheck;
   Handle<RawImage> imgQRCode;
-  Handle<Text> txtTip, txtVersion, txtNotice;
+  Handle<Text> txtTip, txtVersion, txtNotice, txtSignedIn;
 };
 
-class QRCodeDialog : public UIBehaviour, public TakesArgs<std::string> {
+class QRCodeDialog : public UIBehaviour, public TakesArgs<std::string, bool> {
  public:
-  static void Show(std::string url) { ShowDialog<QRCodeDialog>(std::move(url)); }
-  void Bind(Binder& bind) override { bind.Field("imgQRCode", imgQRCode); }
+  static void Show(std::string url) { ShowDialog<QRCodeDialog>(std::move(url), false); }
+  // For a page that this device could not open: it says so, and gives the address to type as well.
+  static void ShowUnopened(std::string url) { ShowDialog<QRCodeDialog>(std::move(url), true); }
+  void Bind(Binder& bind) override;
 
  private:
-  void OnUIShowArgs(std::string url) override;
+  void OnUIShowArgs(std::string url, bool isUnopened) override;
 
   Handle<RawImage> imgQRCode;
+  Handle<SceneObject> goUnopened;
+  Handle<Text> txtAddress;
 };
+
+// Where a page could not be opened: its address on a QR code, or a tip for a page that has no address here.
+void ShowUnopenedPage(const std::string& url);
 
 }  // namespace UI

@@ -23,7 +23,7 @@ void FinishClaim() {
 void OffLineRewardDialog::Show() {
   const int64_t away = Player().GetOfflineTime();
   if (away < PlayerModule::OFFLINE_INTERNAL_TIME) return;
-  if (Player().GetOfflineReward(static_cast<float>(away)) > 0) ShowDialog<OffLineRewardDialog>();
+  if (Player().GetOfflineReward(static_cast<float>(away)) > 0) ShowChoice<OffLineRewardDialog>();
 }
 
 void OffLineRewardDialog::Bind(Binder& bind) {

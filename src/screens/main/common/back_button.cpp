@@ -46,9 +46,18 @@ class MenuBackBtn : public UIBehaviour, public PointerHandler {
 
 class AlphaBGBack : public MenuBackBtn {};
 
+// Closes its group by the back key alone.
+class BackKeyBack : public UIBehaviour {
+ private:
+  void OnUpdate() override {
+    if (TakeBackKeyFor(*this)) Close();
+  }
+};
+
 const ComponentType<BackKeyPopup> kBackKeyPopup("BackKeyPopup");
 const ComponentType<MenuBackBtn> kMenuBackBtn("MenuBackBtn");
 const ComponentType<AlphaBGBack> kAlphaBGBack("AlphaBGBack");
+const ComponentType<BackKeyBack> kBackKeyBack("BackKeyBack");
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 
 namespace UI {
 
-enum class Presentation { Dialog, Modal, Board };
+enum class Presentation { Dialog, Modal, Choice, Board };
 
 Handle<UIGroup> OpenScreen(Presentation presentation, const std::type_info& screen, const UIArgs& args);
 
@@ -43,6 +43,13 @@ Handle<UIGroup> ShowDialog(Args&&... args) {
 template <class Screen, class... Args>
 Handle<UIGroup> ShowModal(Args&&... args) {
   return OpenScreen(Presentation::Modal, typeid(Screen), ArgsFor<Screen>(std::forward<Args>(args)...));
+}
+
+// Over a backdrop that ignores taps but hears the back key: for a result whose buttons are a choice, which a stray tap
+// beside the dialog must not make for the player.
+template <class Screen, class... Args>
+Handle<UIGroup> ShowChoice(Args&&... args) {
+  return OpenScreen(Presentation::Choice, typeid(Screen), ArgsFor<Screen>(std::forward<Args>(args)...));
 }
 
 // As a new page, hiding the one below.

@@ -184,19 +184,26 @@ void HeroDetailBoard::BtnOneKeyUnEquip() {
 void HeroDetailBoard::BtnHeroInfo() { HeroInfoDialog::Show(HeroInfo); }
 
 void HeroDetailBoard::OnHeroInfoChanged(const HeroChange& change) {
-  if (change.Hero == HeroInfo && !change.IsNew) StartRoutine(FloatDifferences(change));
-}
-
-Routine HeroDetailBoard::FloatDifferences(HeroChange change) {
+  if (change.Hero != HeroInfo || change.IsNew) return;
   const Attr& base = change.AttrDiffer;
   const ExtraAttr& extra = change.ExtraAttrDiffer;
   // In the order of AttrType.
   const auto values = Floats(base.HP, base.Attack, base.P_Armor, base.AttackRate, base.AttackRange, base.MoveSpeed,
                              extra.Critical, extra.CriticalDamage, extra.Hit, extra.Dodge);
-  int type = static_cast<int>(AttrType::HP);
-  for (const float value : values) {
-    const bool shown = SpawnHudAttr(value, type++);
-    co_await Seconds(shown ? ATTR_ANIMATION_TIME : 0);
+  static_assert(std::tuple_size_v<decltype(values)> == std::tuple_size_v<decltype(toFloat)>);
+  // What a board that was hidden never floated is old news.
+  if (!floating.IsRunning()) toFloat.fill(0);
+  for (size_t i = 0; i < values.size(); ++i) toFloat[i] += values[i];
+  if (!floating.IsRunning()) floating = StartRoutine(FloatDifferences());
+}
+
+Routine HeroDetailBoard::FloatDifferences() {
+  for (;;) {
+    const auto next = std::ranges::find_if(toFloat, [](float value) { return value != 0; });
+    if (next == toFloat.end()) co_return;
+    const int type = static_cast<int>(AttrType::HP) + static_cast<int>(next - toFloat.begin());
+    SpawnHudAttr(std::exchange(*next, 0.0f), type);
+    co_await Seconds(ATTR_ANIMATION_TIME);
   }
 }
 

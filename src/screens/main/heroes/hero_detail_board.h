@@ -1,6 +1,8 @@
 // The full page of one hero, where it is levelled and dressed. Opened from the book, it only shows.
 #pragma once
 
+#include <array>
+
 #include "client/events/client_event.h"
 #include "client/fwd.h"
 #include "screens/main/common/screen.h"
@@ -49,10 +51,14 @@ class HeroDetailBoard : public SingleUiBehaviour<HeroDetailBoard>, public TakesA
   void BtnHeroInfo();
 
   void OnHeroInfoChanged(const HeroChange& change);
-  Routine FloatDifferences(HeroChange change);
+  Routine FloatDifferences();
   bool SpawnHudAttr(float value, int type);
 
   bool isFromBook = false;
+  // The differences not yet floated, by AttrType. One routine floats them in turn, so that a quick second tap adds to
+  // what waits instead of floating a second column of texts over the first.
+  std::array<float, 10> toFloat{};
+  RunningRoutine floating;
   Handle<Text> txtCombat, txtLevel, txtHP, txtAttack, txtDef, txtCoinCost, txtExpCost, txtExp, txtName, txtHeroName;
   Handle<Image> imgAttr, imgProfession, imgSkill, imgPassiveSkill, imgAvatar;
   Handle<SceneObject> goBtn, goEquips, goBookNote, goBtnUpLevel, goBtnUpGrade, goLvUpEffect, trsHUDAttr;

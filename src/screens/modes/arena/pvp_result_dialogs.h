@@ -22,7 +22,7 @@ class PVPResultDialog : public UIBehaviour, public TakesArgs<int> {
 // The diamonds have been paid already; a video pays them again.
 class PVPWinDialog : public PVPResultDialog {
  public:
-  static void Show(int addScore) { ShowDialog<PVPWinDialog>(addScore); }
+  static void Show(int addScore) { ShowChoice<PVPWinDialog>(addScore); }
   void Bind(Binder& bind) override;
 
  private:

@@ -10,7 +10,7 @@ namespace UI {
 
 class HookDialog : public UIBehaviour {
  public:
-  static void Show() { ShowDialog<HookDialog>(); }
+  static void Show() { ShowChoice<HookDialog>(); }
 
   void Bind(Binder& bind) override;
 

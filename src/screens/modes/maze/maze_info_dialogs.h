@@ -41,7 +41,7 @@ class MazeTreasureItem : public SimpleCellView<RowPtr<MazeTreasureData>>, public
 
 class MazeGetTreasureDialog : public SingleUiBehaviour<MazeGetTreasureDialog> {
  public:
-  static void Show() { ShowDialog<MazeGetTreasureDialog>(); }
+  static void Show() { ShowChoice<MazeGetTreasureDialog>(); }
   void Bind(Binder& bind) override;
 
  private:
