@@ -376,9 +376,9 @@ std::map<std::string, std::string, std::less<>> EnglishTexts() {
   return texts;
 }
 
-// The keys that the templates show as titles: a dialog's or a board's title, and a ribbon.
+// The keys that the templates show as titles: a dialog's or a board's title, a ribbon, and a celebration's banner.
 std::set<std::string> TitleKeys() {
-  const std::regex title(R"re((?:title="|<Ribbon[^>]*\skey=")([A-Z][A-Za-z0-9_]+)")re");
+  const std::regex title(R"re((?:title="|<Ribbon[^>]*\skey="|Celebration"[^>]*\skey=")([A-Z][A-Za-z0-9_]+)")re");
   std::set<std::string> keys;
   const std::filesystem::path templates = std::filesystem::path(EMBERLINE_SOURCES_DIR) / "../content/templates";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(templates)) {
