@@ -242,6 +242,8 @@ TEST(Words, SimplifiedChineseHoldsToTheGlossary) {
                            {"点选", "点击, since 点选 is Taiwan's word"},
                            {"元素克制", "元素特性"},
                            {"永久生效", "被动效果"},
+                           {"减缓", "降低, the one verb for a lowered stat"},
+                           {"一只行囊", "一个行囊"},
                            {"...", "……"}}),
               IsEmpty());
 }
@@ -281,6 +283,8 @@ TEST(Words, TraditionalChineseReadsAsTaiwanWrites) {
                             {"返還", "退還"},
                             {"哎喲", "唉唷"},
                             {"身分證號不", "身分證號碼"},
+                            {"篝火", "營火"},
+                            {"貨攤", "攤位"},
                             {"...", "……"}}),
               IsEmpty());
 }
