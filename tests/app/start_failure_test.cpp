@@ -30,9 +30,9 @@ TEST_F(StartFailureTest, AFolderTheGameCannotUseIsNamedInAWindowInThePlayersLang
     Trouble trouble = Trouble::None;
   };
   const Case cases[] = {
-      {plainFile, "en", "cannot start", "isn't a folder"},
-      {plainFile / "below", "zh", "无法启动", "不是文件夹"},
-      {inUse, "en", "cannot start", "already open"},
+      {plainFile, "en", "cannot start", "There is a file where"},
+      {plainFile / "below", "zh", "无法启动", "同名文件"},
+      {inUse, "en", "cannot start", "already running"},
       {inUse, "zht", "無法啟動", "正在使用"},
       {"/sys/emberline", "en", "cannot start", "can't write to"},
       {dataDir.Path() / "full", "en", "cannot start", "is full", Trouble::Full},
