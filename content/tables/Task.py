@@ -36,7 +36,7 @@ def rows():
     yield from chain(DRAWS, 3001, ("Call of the ember", "余烬的呼唤"), ("Summon # {#:hero|heroes}", "召唤#名英雄"),
                      [(goal, 50 + goal // 2) for goal in (10, 20, 40, 70, 100, 150, 200, 300, 400, 600, 800)])
     yield from chain(HEROES, 4001, ("One of a kind", "独一无二"),
-                     ("Own just one copy each of # {#:hero|heroes}", "拥有#名不重复的英雄"),
+                     ("Own # {#:hero|heroes} with no duplicates", "拥有#名不重复的英雄"),
                      [(goal, 25 * goal) for goal in (4, 6, 8, 10)])
     boxes = range(FIRST_MAP + 3, LAST_MAP + 1, 4)
     yield from chain(SUPER_BOX, 5001, ("Grand chest", "超级宝箱"), clear,

@@ -87,7 +87,7 @@ TEST_F(StartFailureTest, EachFaultOfTheSaveFolderIsNamedAsItIsInThePlayersLangua
          return root / "plain";
        },
        "en",
-       {"isn't a folder", "/plain"}},
+       {"There is a file where", "/plain"}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -112,8 +112,8 @@ TEST_F(StartFailureTest, ASecondCopyAFullDiskAndAMissingHomeAreNamedToo) {
   const std::pair<const char*, const char*> locales[] = {
       {"zh-Hans-HK", "正在使用存档文件夹"},
       {"zh_HK.UTF-8", "正在使用存檔資料夾"},
-      {"pt_BR", "already open"},
-      {"zha_CN", "already open"},
+      {"pt_BR", "already running"},
+      {"zha_CN", "already running"},
   };
   for (const auto& [locale, said] : locales) {
     SCOPED_TRACE(locale);

@@ -55,7 +55,7 @@ TEST_F(DailyContent, ATaskReadsAsItsGoalIsCounted) {
   for (const auto& [id, text] : {std::pair{2001, "Fight 1 quick battle"},
                                  {2002, "Fight 5 quick battles"},
                                  {3001, "Summon 10 heroes"},
-                                 {4001, "Own just one copy each of 4 heroes"}}) {
+                                 {4001, "Own 4 heroes with no duplicates"}}) {
     EXPECT_EQ(tasks.GetDailyTaskInfo(id)->Description(), text);
   }
 }

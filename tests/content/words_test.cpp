@@ -242,6 +242,8 @@ TEST(Words, SimplifiedChineseHoldsToTheGlossary) {
                            {"点选", "点击, since 点选 is Taiwan's word"},
                            {"元素克制", "元素特性"},
                            {"永久生效", "被动效果"},
+                           {"减缓", "降低, the one verb for a lowered stat"},
+                           {"一只行囊", "一个行囊"},
                            {"...", "……"}}),
               IsEmpty());
 }
@@ -281,6 +283,8 @@ TEST(Words, TraditionalChineseReadsAsTaiwanWrites) {
                             {"返還", "退還"},
                             {"哎喲", "唉唷"},
                             {"身分證號不", "身分證號碼"},
+                            {"篝火", "營火"},
+                            {"貨攤", "攤位"},
                             {"...", "……"}}),
               IsEmpty());
 }
@@ -376,9 +380,9 @@ std::map<std::string, std::string, std::less<>> EnglishTexts() {
   return texts;
 }
 
-// The keys that the templates show as titles: a dialog's or a board's title, and a ribbon.
+// The keys that the templates show as titles: a dialog's or a board's title, a ribbon, and a celebration's banner.
 std::set<std::string> TitleKeys() {
-  const std::regex title(R"re((?:title="|<Ribbon[^>]*\skey=")([A-Z][A-Za-z0-9_]+)")re");
+  const std::regex title(R"re((?:title="|<Ribbon[^>]*\skey="|Celebration"[^>]*\skey=")([A-Z][A-Za-z0-9_]+)")re");
   std::set<std::string> keys;
   const std::filesystem::path templates = std::filesystem::path(EMBERLINE_SOURCES_DIR) / "../content/templates";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(templates)) {

@@ -246,7 +246,7 @@ TEST_F(AccountScreensTest, ACodePaysOnce) {
   Connect(services.Url());
   const int diamonds = Diamonds();
   Play(kOpenRedeem + "\ntap OK"s);
-  EXPECT_EQ(NextTip(), "Type a code first.");
+  EXPECT_EQ(NextTip(), "Enter a code first.");
   Play("tap Code\ntype EMBER\ntap OK");
   EXPECT_EQ(NextTip(), "You got 100 diamonds and 5,000 coins!");
   Play("tap Redeem\nwait 0.4\ntap Code\ntype EMBER\ntap OK");
