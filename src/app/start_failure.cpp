@@ -47,7 +47,7 @@ struct OwnTexts {
 };
 const std::array kWithoutContent{
     OwnTexts{"en",
-             {"Emberline cannot start",
+             {"Emberline Cannot Start",
               "The game's files are missing: they belong in {0} or {1}. Install the game again, then start it. Your "
               "saved game is kept apart from them and is untouched.",
               "Close"}},

@@ -152,7 +152,7 @@ TEST_F(StartFailureTest, ASecondCopyAFullDiskAndAMissingHomeAreNamedToo) {
 TEST_F(StartFailureTest, AMissingContentFolderIsToldInTheProgramsOwnWordsInEachLanguage) {
   const StartFailure missing(MissingFolder::Content, "missing", "/opt/share/emberline", "/opt/content");
   for (const auto& [language, title, button] :
-       {std::tuple{"en", "cannot start", "Close"}, {"zh", "无法启动", "关闭"}, {"zht", "無法啟動", "關閉"}}) {
+       {std::tuple{"en", "Cannot Start", "Close"}, {"zh", "无法启动", "关闭"}, {"zht", "無法啟動", "關閉"}}) {
     options.Language = language;
     options.ContentDir.clear();
     const StartMessage message = DescribeStartFailure(options, missing);

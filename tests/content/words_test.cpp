@@ -380,8 +380,9 @@ std::map<std::string, std::string, std::less<>> EnglishTexts() {
   return texts;
 }
 
-// The keys that the templates show as titles: a dialog's or a board's title, a ribbon, and a celebration's banner.
-std::set<std::string> TitleKeys() {
+// The keys that the templates show as titles: a dialog's or a board's title, a ribbon, and a celebration's banner;
+// and those that the code gives a dialog as its title, which are named so (UI_QUITUNSAVED_TITLE).
+std::set<std::string> TitleKeys(const std::map<std::string, std::string, std::less<>>& texts) {
   const std::regex title(R"re((?:title="|<Ribbon[^>]*\skey="|Celebration"[^>]*\skey=")([A-Z][A-Za-z0-9_]+)")re");
   std::set<std::string> keys;
   const std::filesystem::path templates = std::filesystem::path(EMBERLINE_SOURCES_DIR) / "../content/templates";
@@ -391,6 +392,10 @@ std::set<std::string> TitleKeys() {
     for (std::sregex_iterator match(markup.begin(), markup.end(), title), end; match != end; ++match)
       keys.insert((*match)[1]);
   }
+  for (const auto& [key, text] : texts)
+    if (key.ends_with("_TITLE") || key.find("_TITLE_") != std::string::npos) keys.insert(key);
+  for (const auto& [key, text] : texts)
+    if (key.ends_with("_TITLE") || key.find("_TITLE_") != std::string::npos) keys.insert(key);
   return keys;
 }
 
@@ -411,9 +416,9 @@ bool IsTitleCase(const std::string& text) {
 TEST(Words, EnglishTitlesAreInTitleCase) {
   EXPECT_TRUE(IsTitleCase("Who Answers the Call?"));
   EXPECT_FALSE(IsTitleCase("Grade up"));
-  const std::set<std::string> keys = TitleKeys();
-  ASSERT_GT(keys.size(), 40u);
   const auto texts = EnglishTexts();
+  const std::set<std::string> keys = TitleKeys(texts);
+  ASSERT_GT(keys.size(), 40u);
   std::vector<std::string> unlike;
   for (const std::string& key : keys) {
     ASSERT_TRUE(texts.contains(key)) << key;

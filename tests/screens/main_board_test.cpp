@@ -144,7 +144,7 @@ TEST_F(MainBoardTest, AQuitWhileSavesFailSaysWhatWouldBeLostAndOffersToTryAgainO
                 AllOf(HasSubstr("(13 minutes ago)"), HasSubstr("would be lost"), HasSubstr("disk is full")));
     Play("tap Bottom/BtnConfirm\nwait 1");
     EXPECT_FALSE(quit());
-    EXPECT_THAT(TextAt("Paper/ContentText"), HasSubstr("Saving still fails."));
+    EXPECT_THAT(TextAt("Paper/ContentText"), HasSubstr("The game still can't save."));
     if (mended) disk.Fail(Trouble::None);
     Play(mended ? "tap Bottom/BtnConfirm" : "tap Bottom/BtnCancel");
     EXPECT_TRUE(quit());
