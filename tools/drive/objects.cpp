@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "client/defines.h"
 #include "engine/core/strings.h"
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycast.h"
 #include "engine/ui/text.h"
+#include "framework/save_store/ciphers.h"
 #include "screens/modes/guides/guide_tip.h"
 
 namespace Drive {
@@ -111,14 +113,14 @@ class Fnv {
 
 std::string StateDigest() {
   Fnv fnv;
+  // The device's identifier is the machine's, not the play's.
+  static const std::string kDeviceKey = VorqPlugin::MD5Util::GetMD5(GameClient::Defines::SettingUDID);
   Preferences::ForEach([&](std::string_view key, std::string_view value) {
+    if (key == kDeviceKey) return;
     fnv.Add(key);
     fnv.Add(value);
   });
-  for (SceneObject* object : ActiveUiObjects()) {
-    fnv.Add(PathOf(*object));
-    if (const Text* text = object->GetComponent<Text>()) fnv.Add(text->Value());
-  }
+  for (SceneObject* object : ActiveUiObjects()) fnv.Add(PathOf(*object));
   return fmt::format("{:016x}", fnv.Value());
 }
 

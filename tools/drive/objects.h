@@ -23,9 +23,10 @@ Engine::Vec2 FindTapPoint(std::string_view tail);
 // Its path, its rectangle in a screenshot, and its text.
 std::string Describe(Engine::SceneObject& object);
 
-// The game's state in 16 hexadecimal digits: every saved value, and each active UI object by its path and its text.
-// Two plays that part ways differ in it from then on. Places on the screen are left out: they are rounded from floats,
-// and the rounding may go the other way with another compiler.
+// The game's state in 16 hexadecimal digits: every saved value but the device's identifier, and each active UI object
+// by its path, which tells what is open. Two plays that part ways differ in it from then on. Texts are left out, so
+// that a new wording changes no digest (a script checks those it needs by name), and so are places on the screen:
+// they are rounded from floats, and the rounding may go the other way with another compiler.
 std::string StateDigest();
 
 struct GuidePointer {
