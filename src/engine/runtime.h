@@ -19,6 +19,8 @@ struct RuntimeOptions {
   std::optional<uint64_t> Seed;
   std::optional<int64_t> UnixTime;
   Vec2 ScreenSize{540, 960};
+  // The device's identifier. Empty means the one that the engine makes from the machine's own.
+  std::string DeviceId;
   // A POSIX locale name, such as "zh_TW".
   std::string DeviceLocale = "en_US";
   // The language that the player asked for on the command line, if any.

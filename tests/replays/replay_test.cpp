@@ -1,13 +1,18 @@
 // Plays each folder of tests/replays: a fault once mended, kept as the taps that showed it, the digest of the game's
 // state after each of them, and the values that must hold at their end. README.md there says how to add one.
+#include <clocale>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "drive/objects.h"
+#include "drive/pinned_machine.h"
 #include "engine/core/strings.h"
+#include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
 #include "engine/time/wall_clock.h"
+#include "engine/ui/text.h"
 #include "framework/json/json.h"
 #include "framework/save_store/player_prefs_aes.h"
 #include "support/scenario_test.h"
@@ -91,11 +96,23 @@ class ReplayPlay : public ScenarioTest {
     }
     return first;
   }
-};
 
-class ReplayTest : public ReplayPlay, public testing::WithParamInterface<std::string> {
- protected:
-  fs::path Folder() const { return fs::path(EMBERLINE_REPLAYS_DIR) / GetParam(); }
+  fs::path Folder() const { return fs::path(EMBERLINE_REPLAYS_DIR) / name; }
+
+  std::vector<std::string_view> Lines() {
+    script = ReadAll(Folder() / "script");
+    return Split(script, '\n');
+  }
+
+  // From a new game: the folder's options, then its saved values, then its other lines one at a time.
+  std::vector<Step> PlayReplay(const std::vector<std::string_view>& lines,
+                               const std::function<bool(const Step&)>& isOnCourse = {}) {
+    const bool pastTutorial = ApplyOptions();
+    Reopen();
+    const size_t first = PlaySavedValues(lines);
+    if (pastTutorial) driver->StartPastTutorial();
+    return PlaySteps(lines, first, isOnCourse);
+  }
 
   // One option a line: past-tutorial, tv, seed N, now TIME, lang LANG, size WxH.
   bool ApplyOptions() {
@@ -162,30 +179,33 @@ class ReplayTest : public ReplayPlay, public testing::WithParamInterface<std::st
     }
     EXPECT_GT(checks, 0) << "a replay without expectations cannot fail";
   }
+
+  // The folder's name.
+  std::string name;
+  std::string script;
+};
+
+class ReplayTest : public ReplayPlay, public testing::WithParamInterface<std::string> {
+ protected:
+  ReplayTest() { name = GetParam(); }
 };
 
 TEST_P(ReplayTest, KeepsItsFaultMended) {
-  const std::string script = ReadAll(Folder() / "script");
+  const std::vector<std::string_view> lines = Lines();
   ASSERT_FALSE(script.empty()) << "no script in " << Folder();
-  const std::vector<std::string_view> lines = Split(script, '\n');
-  const bool pastTutorial = ApplyOptions();
-  Reopen();
-  const size_t first = PlaySavedValues(lines);
-  if (pastTutorial) driver->StartPastTutorial();
-
   const fs::path digests = Folder() / "digests";
   const std::vector<Step> recorded = ReadSteps(digests);
   const bool isRecording = std::getenv(kRecordVariable) != nullptr;
-  ASSERT_TRUE(isRecording || !recorded.empty() || first == lines.size())
-      << "no digests in " << Folder() << ": record them with " << kRecordVariable << "=1";
   // Play stops at the first step that parts from the recording: the steps after it only follow it, and may fail for
   // want of what it should have shown.
   size_t step = 0;
-  const std::vector<Step> played = PlaySteps(lines, first, [&](const Step& reached) {
+  const std::vector<Step> played = PlayReplay(lines, [&](const Step& reached) {
     return isRecording || (step < recorded.size() && recorded[step++] == reached);
   });
   if (isRecording) {
     WriteSteps(digests, played);
+  } else if (recorded.empty() && !played.empty()) {
+    FAIL() << "no digests in " << Folder() << ": record them with " << kRecordVariable << "=1";
   } else if (const std::optional<size_t> differs = FirstDifference(recorded, played)) {
     const int line = *differs < played.size() ? played[*differs].Line : recorded[*differs].Line;
     FAIL() << "play first parts from its recording after line " << line << ": \"" << Trim(lines.at(line - 1))
@@ -197,7 +217,7 @@ TEST_P(ReplayTest, KeepsItsFaultMended) {
 using ReplayStepsTest = ReplayPlay;
 
 // The same play from the same start twice gives the same digests; a fault planted at one step is found at that step,
-// and not at the end.
+// and not at the end, while new wording is no fault.
 TEST_F(ReplayStepsTest, APlayThatPartsFromItsRecordingIsFoundAtTheStepWhereItParts) {
   const std::vector<std::string_view> lines = Split("wait 1\ntap Settings\nwait 0.4\nback\nwait 2\ntap Settings", '\n');
   const auto playFromNew = [&](const std::function<bool(const Step&)>& afterStep) {
@@ -213,12 +233,63 @@ TEST_F(ReplayStepsTest, APlayThatPartsFromItsRecordingIsFoundAtTheStepWhereItPar
   ASSERT_EQ(recorded.size(), 6u);
   EXPECT_EQ(FirstDifference(recorded, playFromNew({})), std::nullopt);
 
-  // A value that no rule writes, changed after the third line as a faulty rule would change a balance.
-  const std::vector<Step> played = playFromNew([](const Step& step) {
-    if (step.Line == 3) Preferences::SetString("Planted", "a coin too many");
-    return true;
-  });
-  EXPECT_EQ(FirstDifference(recorded, played), 3u);
+  struct Plant {
+    const char* Fault;
+    std::function<void()> Make;
+    std::optional<size_t> FoundAt;
+  };
+  const Plant plants[] = {
+      // A value that no rule writes, as a faulty rule would change a balance.
+      {"a saved value", [] { Preferences::SetString("Planted", "a coin too many"); }, 3},
+      {"an object shown that should not be", [] { ActiveUiObjects().back()->SetActive(false); }, 3},
+      // As a new translation would have it.
+      {"every text worded anew",
+       [] {
+         for (SceneObject* object : ActiveUiObjects()) {
+           if (Text* text = object->GetComponent<Text>()) text->SetText("");
+         }
+       },
+       std::nullopt},
+  };
+  for (const Plant& plant : plants) {
+    const std::vector<Step> played = playFromNew([&](const Step& step) {
+      if (step.Line >= 3 && (step.Line == 3 || !plant.FoundAt)) plant.Make();
+      return true;
+    });
+    EXPECT_EQ(FirstDifference(recorded, played), plant.FoundAt) << plant.Fault;
+  }
+}
+
+// Another machine has another device identifier, locale and time zone. The driver and the tests start by pinning
+// the last two, and the game plays on the device that they give it, so that none of them reaches its state.
+TEST_F(ReplayStepsTest, AReplayGivesOneDigestOnAnyMachine) {
+  struct Machine {
+    const char* DeviceId;  // Empty for the one that the engine makes from this machine's.
+    const char* Zone;
+    const char* Locale;
+  };
+  const Machine machines[] = {{"0123456789abcdef", "UTC0", "C.UTF-8"},
+                              {"", "Pacific/Chatham", "de_DE.UTF-8"},
+                              {"fedcba9876543210", "America/St_Johns", "zh_TW.UTF-8"}};
+  name = "only-time-away-is-offered-as-time-away";
+  const std::vector<std::string_view> lines = Lines();
+  const std::vector<Step> recorded = ReadSteps(Folder() / "digests");
+  ASSERT_FALSE(recorded.empty());
+  for (const Machine& machine : machines) {
+    SCOPED_TRACE(machine.Zone);
+    setenv("TZ", machine.Zone, 1);
+    setenv("LANG", machine.Locale, 1);
+    setenv("LC_ALL", machine.Locale, 1);
+    tzset();
+    std::setlocale(LC_ALL, "");  // Where the machine has that locale.
+    PinTheMachine();
+    const TempDir data;
+    options.DataDir = data.Path();
+    options.UnixTime = WallClock::FromLocal({2027, 1, 4, 12});
+    options.DeviceId = machine.DeviceId;
+    EXPECT_EQ(PlayReplay(lines), recorded);
+    driver.reset();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReplayTest, testing::ValuesIn(Replays()), [](const auto& info) {

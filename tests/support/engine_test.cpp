@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "drive/pinned_machine.h"
 #include "engine/assets/template.h"
 #include "engine/time/wall_clock.h"
 
@@ -17,7 +18,8 @@ EngineTest::EngineTest()
     : options{.ContentDir = TestContentDir(),
               .DataDir = dataDir.Path(),
               .Seed = 1,
-              .UnixTime = WallClock::FromLocal({2027, 1, 4, 12})} {
+              .UnixTime = WallClock::FromLocal({2027, 1, 4, 12}),
+              .DeviceId = Drive::kPinnedDeviceId} {
   previousListener = Log::SetListener([this](Log::Level level, std::string_view line) {
     logLines.emplace_back(line);
     if (level == Log::Level::Error) errors.emplace_back(line);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/application.h"
+#include "drive/pinned_machine.h"
 #include "engine/time/wall_clock.h"
 
 namespace Bench {
@@ -17,7 +18,8 @@ Setting::Setting()
     : Options{.ContentDir = App::FindContentDir(),
               .DataDir = DataDir.Path(),
               .Seed = 1,
-              .UnixTime = Engine::WallClock::FromLocal({2027, 1, 4, 12})} {}
+              .UnixTime = Engine::WallClock::FromLocal({2027, 1, 4, 12}),
+              .DeviceId = Drive::kPinnedDeviceId} {}
 
 std::size_t Allocations() { return allocations; }
 

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "bot/career.h"
+#include "drive/pinned_machine.h"
 #include "drive/temp_dir.h"
 #include "engine/core/log.h"
 #include "engine/time/wall_clock.h"
@@ -17,7 +18,10 @@ constexpr int kFailed = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
-  RuntimeOptions options{.Seed = 1, .UnixTime = WallClock::FromLocal({2027, 1, 4, Bot::Career::kVisitHours.front()})};
+  Drive::PinTheMachine();
+  RuntimeOptions options{.Seed = 1,
+                         .UnixTime = WallClock::FromLocal({2027, 1, 4, Bot::Career::kVisitHours.front()}),
+                         .DeviceId = Drive::kPinnedDeviceId};
   int days = 150;
 
   App::CommandLine commandLine("emberline-bot", "Plays a new game of Emberline and prints its progress.", options);

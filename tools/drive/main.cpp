@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "drive/driver.h"
+#include "drive/pinned_machine.h"
 #include "drive/temp_dir.h"
 #include "engine/core/log.h"
 #include "engine/time/wall_clock.h"
@@ -39,7 +40,9 @@ void RunScript(const RuntimeOptions& options, std::istream& script) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  RuntimeOptions options{.Seed = 1, .UnixTime = WallClock::FromLocal({2027, 1, 4, 12})};
+  Drive::PinTheMachine();
+  RuntimeOptions options{
+      .Seed = 1, .UnixTime = WallClock::FromLocal({2027, 1, 4, 12}), .DeviceId = Drive::kPinnedDeviceId};
   std::string scriptName;
   bool isVerbose = false;
   App::CommandLine commandLine("emberline-drive", "Plays Emberline from a script, without a window.", options);

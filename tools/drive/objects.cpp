@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
+#include "client/defines.h"
 #include "engine/core/strings.h"
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
@@ -12,6 +14,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycast.h"
 #include "engine/ui/text.h"
+#include "framework/localisation/localization.h"
+#include "framework/localisation/localized_util.h"
+#include "framework/save_store/ciphers.h"
 #include "screens/modes/guides/guide_tip.h"
 
 namespace Drive {
@@ -118,18 +123,37 @@ class Fnv {
   uint64_t hash = 0xcbf29ce484222325;
 };
 
+// The keys of the current language's texts, by the text as it is saved. The game saves some of its own texts, such
+// as the default name that the name label writes, and these count by their key, so that new words are the same state.
+const std::unordered_map<std::string, std::string>& TextKeysBySavedText() {
+  static std::unordered_map<std::string, std::string> keys;
+  static std::pair<VorqPlugin::LanguageEnum, size_t> madeFor{};
+  const auto& texts = VorqPlugin::LocalizedDict::Ins()->Dict;
+  const std::pair madeNow{VorqPlugin::Localization::Language(), texts.size()};
+  if (madeNow != madeFor) {
+    keys.clear();
+    for (const auto& [key, text] : texts) {
+      if (!text.empty()) keys.emplace(VorqPlugin::AESUtil::DefaultEncrypt(text), key);
+    }
+    madeFor = madeNow;
+  }
+  return keys;
+}
+
 }  // namespace
 
 std::string StateDigest() {
   Fnv fnv;
+  // The device's identifier is the machine's, not the play's.
+  static const std::string kDeviceKey = VorqPlugin::MD5Util::GetMD5(GameClient::Defines::SettingUDID);
+  const auto& textKeys = TextKeysBySavedText();
   Preferences::ForEach([&](std::string_view key, std::string_view value) {
+    if (key == kDeviceKey) return;
     fnv.Add(key);
-    fnv.Add(value);
+    const auto text = textKeys.find(std::string(value));
+    fnv.Add(text == textKeys.end() ? value : "text " + text->second);
   });
-  for (SceneObject* object : ActiveUiObjects()) {
-    fnv.Add(PathOf(*object));
-    if (const Text* text = object->GetComponent<Text>()) fnv.Add(text->Value());
-  }
+  for (SceneObject* object : ActiveUiObjects()) fnv.Add(PathOf(*object));
   return fmt::format("{:016x}", fnv.Value());
 }
 

@@ -32,9 +32,11 @@ inline constexpr std::string_view kWrapMark = "⏎";
 // A label's text as `tree` shows it: a line feed of the text as "\n", and a break made to fit as kWrapMark.
 std::string ShownText(Engine::Text& text);
 
-// The game's state in 16 hexadecimal digits: every saved value, and each active UI object by its path and its text.
-// Two plays that part ways differ in it from then on. Places on the screen are left out: they are rounded from floats,
-// and the rounding may go the other way with another compiler.
+// The game's state in 16 hexadecimal digits: every saved value but the device's identifier, and each active UI object
+// by its path, which tells what is open. Two plays that part ways differ in it from then on. Texts are left out, so
+// that a new wording changes no digest (a script checks those it needs by name): a saved value that is one of the
+// game's texts counts by the text's key. Places on the screen are left out too: they are rounded from floats, and the
+// rounding may go the other way with another compiler.
 std::string StateDigest();
 
 struct GuidePointer {

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/runtime.h"
 
 namespace Engine {
 namespace {
@@ -72,6 +73,7 @@ HostRef Bridge::NewProxy(const std::string& interfaceName, ProxyHandler handler)
 }
 
 std::string DeviceUniqueIdentifier() {
+  if (const std::string& given = Runtime::Get().Options().DeviceId; !given.empty()) return given;
   std::string machine;
   std::ifstream("/etc/machine-id") >> machine;
   // The machine's own identifier is confidential, so only a hash of it leaves here.

@@ -63,7 +63,8 @@ class Bridge {
   virtual HostRef CreateProxy(const std::string& interfaceName, ProxyHandler handler) = 0;
 };
 
-// Stays the same on one machine, for a host that has no identifier to give.
+// Stays the same on one machine, for a host that has no identifier to give; the run's `DeviceId` where its options
+// give one.
 std::string DeviceUniqueIdentifier();
 
 }  // namespace Engine

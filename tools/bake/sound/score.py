@@ -51,7 +51,7 @@ class Score:
 
 def read_score(path):
     reader = _Reader()
-    for number, text in _statements(path.read_text()):
+    for number, text in _statements(path.read_text(encoding="utf-8")):
         try:
             reader.read(text.split())
         except ValueError as error:
