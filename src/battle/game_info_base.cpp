@@ -96,6 +96,13 @@ void GameInfoBase::Deploy(Character& figure, Vec3 position) {
   figure.SetComponentsActive(true);
 }
 
+void GameInfoBase::Withdraw(Character& figure) {
+  std::erase(AllCharacters, &figure);
+  figure.health->OnDeath.Remove(*this);
+  MyTeam.RemoveMember(figure);
+  figure.health->Despawn(false);
+}
+
 void GameInfoBase::StartSearching(const GameTeam& team) {
   for (const auto& member : team.Members()) member->ai->StartSerachTarget();
 }

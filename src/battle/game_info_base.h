@@ -58,6 +58,8 @@ class GameInfoBase : public Tracked {
   void SpawnEnemyFigures(const HeroList& enemyInfos);
   // Places a figure and switches all its components on. It stays inactive if it was.
   static void Deploy(Character& figure, Vec3 position);
+  // Takes one hero off the field at once, as if it had never been sent; the others fight on.
+  void Withdraw(Character& figure);
   static void StartSearching(const GameTeam& team);
 
  private:

@@ -1,5 +1,8 @@
 #include "battle/game_info_normal.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "battle/battle_assets.h"
 #include "battle/figures/components.h"
 #include "battle/game_manager.h"
@@ -24,6 +27,7 @@ RowPtr<MapData> HookMap() { return Client::Ins()->Game->NowHookMapData(); }
 
 void GameInfoNormal::Init() {
   GameInfoBase::Init();
+  GameModule::HeroRemoved.Register(this, &GameInfoNormal::FollowBattleTeam);
   MapManager::Ins()->ShowHookMap(HookMap()->MapIndex);
   SpawnHeros(Client::Ins()->Game->BattleTeam.Members());
   InitHeros();
@@ -37,6 +41,7 @@ void GameInfoNormal::OnMapChanged(MapTile& nowMap) {
 }
 
 void GameInfoNormal::OnGameExit() {
+  GameModule::HeroRemoved.Remove(this);
   GameInfoBase::OnGameExit();
   GameManager::Ins()->HUDPool->Clean(true);
 }
@@ -82,6 +87,7 @@ Routine GameInfoNormal::NextWave() {
   if (IsGameEnd) co_return;
   const RowPtr<MapData> map = HookMap();
   for (const auto& hero : MyTeam.Members()) hero->ai->StopSerachTarget();
+  areHeroesSearching = false;
   ++Waves;
   co_await Seconds(kPauseBetweenWaves);
   if (IsGameEnd) co_return;
@@ -89,6 +95,34 @@ Routine GameInfoNormal::NextWave() {
   InitEnemies();
   co_await Seconds(kEnemyHeadStart);
   StartSearching(MyTeam);
+  areHeroesSearching = true;
+}
+
+// The road shows the battle team as it stands now, not as it stood when the fight began: a hero used up in a grade-up
+// leaves at once, as one taken out of the line-up does, and a hero that joins (the first two heroes, when the whole
+// team is gone) walks on at its own place. The wave goes on as it was.
+void GameInfoNormal::FollowBattleTeam() {
+  if (IsGameEnd) return;
+  const HeroList& team = Client::Ins()->Game->BattleTeam.Members();
+  const auto figureOf = [this](const HeroPtr& hero) -> Character* {
+    for (const auto& figure : MyTeam.Members()) {
+      if (figure->HeroInfo == hero) return figure.Get();
+    }
+    return nullptr;
+  };
+  for (const Handle<Character>& figure : Characters(MyTeam.Members())) {
+    if (std::ranges::find(team, figure->HeroInfo) == team.end()) Withdraw(*figure);
+  }
+  HeroList joining;
+  std::ranges::copy_if(team, std::back_inserter(joining), [&](const HeroPtr& hero) { return !figureOf(hero); });
+  SpawnHeros(joining);
+  for (const HeroPtr& hero : joining) {
+    Character& figure = *figureOf(hero);
+    const auto place = static_cast<int>(std::ranges::find(team, hero) - team.begin());
+    Enter(figure, PosManager::PositionOf(PosManager::Ins()->hookHeroPos, place));
+    figure.animation->Show();
+    if (!areHeroesSearching) figure.ai->StopSerachTarget();
+  }
 }
 
 }  // namespace Game

@@ -19,10 +19,12 @@ class GameInfoNormal : public GameInfoBase {
   void InitEnemies() override;
   void OnEnemyDied(Character& c) override;
   Routine NextWave();
+  void FollowBattleTeam();
 
   static void Enter(Character& figure, Vec3 position);
 
-  bool isSpawnEnemy = false;  // The change of map has spawned the coming wave already.
+  bool isSpawnEnemy = false;       // The change of map has spawned the coming wave already.
+  bool areHeroesSearching = true;  // False from the end of a wave until the next one's enemies have had their start.
 };
 
 }  // namespace Game

@@ -1,3 +1,10 @@
+#include <map>
+#include <ranges>
+#include <set>
+
+#include "battle/figures/components.h"
+#include "battle/game_info_normal.h"
+#include "battle/game_manager.h"
 #include "client/bag/bag_module.h"
 #include "client/client.h"
 #include "client/equipment/equip_module.h"
@@ -221,6 +228,72 @@ TEST_F(HeroScreensTest, TheLevelLimitLeadsToGradingUp) {
   Heroes().HeroInfos.front()->Grade = HeroInfo::MAX_Grade;
   TapHero(bram);
   EXPECT_FALSE(page.MainHeroInfo);
+}
+
+// The heroes used up in a grade-up leave the road at once, as if they had been taken out of the line-up, while the
+// wave goes on; those left keep their places, and when the whole team is used up the team that takes its place walks
+// on.
+TEST_F(HeroScreensTest, HeroesUsedUpInAGradeUpLeaveTheRoadAtOnce) {
+  // Positions in the cast: Bram, Sigrun, then Bram's two twins, whom Bram takes as his materials, and a third twin.
+  const struct {
+    std::string_view name;
+    std::vector<int> team;
+    size_t standing;  // how many of the team are left
+  } cases[] = {
+      {"a material beside its main hero", {0, 2}, 1},
+      {"materials on both sides of another hero", {2, 1, 3}, 1},
+      {"the whole team", {2, 3}, 2},
+      {"all but one", {3, 4, 2}, 1},
+  };
+  for (const auto& [name, team, standing] : cases) {
+    SCOPED_TRACE(name);
+    options.DataDir = dataDir.Path() / name;
+    Reopen();
+    SetUp();
+    HeroList cast{bram, Heroes().HeroInfos.at(1)};
+    for (int twin = 0; twin < 3; ++twin) cast.push_back(Heroes().AddHero(kBram, false));
+    Heroes().BattleTeam.Clear();
+    for (const int member : team) Heroes().BattleTeam.AddMember(cast.at(member));
+    Heroes().BattleTeam.Save(GameModule::BattleTeamKey);
+    std::vector<int> ids;
+    for (const HeroPtr& hero : cast) ids.push_back(hero->HeroInfoID);
+    Play("restart");
+    driver->StartPastTutorial();
+    const auto hero = [&](int at) { return Heroes().GetMyHeroInfo(ids.at(at)); };
+    Play("wait 5");
+
+    const Game::GameInfoNormal& road = dynamic_cast<const Game::GameInfoNormal&>(*Game::GameManager::GameInfo());
+    const auto figures = [&] {
+      std::map<int, Game::Character*> shown;
+      for (const auto& figure : road.MyTeam.Members()) {
+        if (figure->Object().IsActive()) shown[figure->HeroInfo->HeroInfoID] = figure.Get();
+      }
+      return shown;
+    };
+    const auto before = figures();
+    const int waves = road.Waves;
+
+    Tap({"MenuButton (1)", "HeroManagerPage/Tabs/Grade"});
+    for (const int at : {0, 2, 3}) TapHero(hero(at));
+    Tap({"goItemsParent/UpGrade", "Bottom/GreenButton", "MenuButton (2)"});
+    ASSERT_EQ(hero(0)->Grade, GradeType::Blue);
+
+    std::set<int> expected;
+    for (const HeroPtr& member : Heroes().BattleTeam.Members()) expected.insert(member->HeroInfoID);
+    const auto after = figures();
+    EXPECT_EQ(expected.size(), standing);
+    EXPECT_EQ(std::set<int>(std::views::keys(after).begin(), std::views::keys(after).end()), expected);
+    for (const auto& [id, figure] : after) {
+      if (before.contains(id)) {
+        EXPECT_EQ(figure, before.at(id)) << "a hero who stays is not sent on again";
+      }
+    }
+    EXPECT_EQ(FindAll("HeroHUD").size(), standing) << "no bar is left over a hero who has gone";
+    EXPECT_EQ(Game::GameManager::GameInfo(), &road) << "the fight goes on";
+    EXPECT_GE(road.Waves, waves);
+    const int now = road.Waves;
+    EXPECT_TRUE(driver->RunUntil([&] { return road.Waves > now; }, 30)) << "those left beat the next wave";
+  }
 }
 
 TEST_F(HeroScreensTest, SlotsPutOnChangeAndTakeOff) {
